@@ -3,6 +3,7 @@
 // Communication book files (".cb"): the book's 1792 record bytes, nothing else.
 
 #include <filesystem>
+#include <string>
 
 #include "model/commu_book.h"
 
@@ -15,11 +16,20 @@ enum class CommuBookFileResult {
   CannotWrite,  // the old file, if any, is unchanged
 };
 
+// The result with the path and the reason; compares as its CommuBookFileResult.
+struct CommuBookFileOutcome {
+  CommuBookFileResult Result = CommuBookFileResult::Ok;
+  std::string Detail;  // empty when Ok
+
+  operator CommuBookFileResult() const { return Result; }  // NOLINT(google-explicit-constructor)
+};
+
 // Reads the first 1792 bytes; longer files, which older saves may have left, load with their
 // tail ignored. On any failure the book is unchanged.
-[[nodiscard]] CommuBookFileResult LoadCommuBookFile(const std::filesystem::path& path, CommuBook& book);
+[[nodiscard]] CommuBookFileOutcome LoadCommuBookFile(const std::filesystem::path& path, CommuBook& book);
 
 // Replaces the file with exactly one book, or leaves it as it was.
-[[nodiscard]] CommuBookFileResult SaveCommuBookFile(const std::filesystem::path& path, const CommuBook& book);
+[[nodiscard]] CommuBookFileOutcome SaveCommuBookFile(const std::filesystem::path& path,
+                                                     const CommuBook& book);
 
 }  // namespace hvt
