@@ -97,8 +97,12 @@ QScrollArea* ScrollingBody(QWidget* parent, QLayout* content) {
 }
 
 void FitToScreen(QWidget& window) {
-  // Texts set before the window was first shown have not yet reached the layouts' cached sizes.
-  for (QWidget* widget : window.findChildren<QWidget*>()) widget->ensurePolished();
+  // Texts set before the window was first shown have not yet reached the layouts' cached sizes:
+  // a hidden widget's change does not tell its parent's layout.
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    widget->ensurePolished();
+    widget->updateGeometry();
+  }
   for (QLayout* layout : window.findChildren<QLayout*>()) layout->invalidate();
   if (QLayout* layout = window.layout()) layout->activate();
   const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();

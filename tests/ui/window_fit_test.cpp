@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -60,6 +61,27 @@ struct Screen {
 };
 constexpr Screen kScreens[] = {{{1366, 728}, 1.0}, {{1920, 1040}, 2.0}};
 
+QString Describe(const QWidget* widget) {
+  if (widget == nullptr) return QStringLiteral("nothing");
+  QString name = widget->accessibleName();
+  if (name.isEmpty()) name = widget->objectName();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) name = button->text();
+  return QString::fromUtf8(widget->metaObject()->className()) + " '" + name + "'";
+}
+
+// Every shown caption, a label's or a button's, is as wide as its text.
+void ExpectNoCaptionCutOff(QWidget& window, const std::string& what) {
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    const auto* label = qobject_cast<QLabel*>(widget);
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!widget->isVisible() || (label == nullptr && button == nullptr)) continue;
+    if (label != nullptr && label->text().isEmpty()) continue;
+    EXPECT_GE(widget->width(), widget->minimumSizeHint().width())
+        << what << ": " << (label != nullptr ? "QLabel '" + label->text() : Describe(widget)).toStdString()
+        << "' is cut off";
+  }
+}
+
 // The window can be made to fit both screens, and it opens inside the screen it is on when that
 // is one of them or larger (the suite runs once more on the 200 % screen).
 void ExpectFits(QWidget& window, const std::string& what) {
@@ -77,6 +99,7 @@ void ExpectFits(QWidget& window, const std::string& what) {
     EXPECT_LE(opened.width(), room.width()) << what;
     EXPECT_LE(opened.height(), room.height()) << what;
   }
+  ExpectNoCaptionCutOff(window, what);
   // For a review by eye: HVT_WINDOW_PICTURES=folder keeps a picture of every window there.
   const QString pictures = qEnvironmentVariable("HVT_WINDOW_PICTURES");
   if (!pictures.isEmpty()) {
@@ -84,14 +107,6 @@ void ExpectFits(QWidget& window, const std::string& what) {
     std::fprintf(stderr, "%-45s opened %4d x %4d, least %4d x %4d\n", what.c_str(), opened.width(),
                  opened.height(), least.width(), least.height());
   }
-}
-
-QString Describe(const QWidget* widget) {
-  if (widget == nullptr) return QStringLiteral("nothing");
-  QString name = widget->accessibleName();
-  if (name.isEmpty()) name = widget->objectName();
-  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) name = button->text();
-  return QString::fromUtf8(widget->metaObject()->className()) + " '" + name + "'";
 }
 
 // What Tab can reach: shown, enabled, takes focus by Tab, and not inside another such widget's
