@@ -68,7 +68,8 @@ int Redraw(QApplication& app) {
   for (int run = 0; run < 102; ++run) {
     QElapsedTimer clock;
     clock.start();
-    window.RedrawGrid();
+    // What an undo announces: every row of the configuration changed.
+    workspace.Changes().Announce({.Cause = hvt::ChangeCause::Undo});
     const double drawn = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     window.Grid().viewport()->repaint();
     if (run == 0) continue;

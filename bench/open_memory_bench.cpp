@@ -84,7 +84,7 @@ int RunWay(const std::string& way, int opens) {
   const QString fileText = QString::fromStdU16String(file.u16string());
   const auto openOnce = [&] {
     if (way == "file" || way == "read") static_cast<void>(workspace.OpenFile(file));
-    if (way == "file" || way == "render") window.RenderAll();
+    if (way == "file" || way == "render") window.Presenter().ContextChanged();
     if (way == "open" || way == "cancel") {
       AnswerTheDialog(way == "open" ? fileText : QString());
       window.Run(hvt::Command::Open);

@@ -127,30 +127,76 @@ MainWindowPresenter::MainWindowPresenter(AppContext& context, Workspace& workspa
     : context_(context),
       workspace_(workspace),
       factory_(factory),
-      status_(context.Texts().BuiltIn(BuiltInText::StatusReady)) {
+      status_(context.Texts().BuiltIn(BuiltInText::StatusReady)),
+      workspaceChanges_(workspace.Changes().Subscribe(
+          [this](const WorkspaceChange& change) { OnWorkspaceChange(change); })) {
   RedrawAll();
 }
 
-void MainWindowPresenter::NoteFileCommand(Command command) {
+void MainWindowPresenter::OnWorkspaceChange(const WorkspaceChange& change) {
+  WindowRedraw redraw;
+  switch (change.Part) {
+    case ChangedPart::ChannelRows:
+      for (const int row : change.Rows) grid_.DrawRow(workspace_.Current().Channels, context_.Texts(), row);
+      redraw = {WindowRedraw::Extent::Rows, change.Rows};
+      break;
+    case ChangedPart::Everything:
+      RedrawAll();
+      // A configuration made, opened or read may bring another model or band into the title and tree.
+      redraw.What = change.Cause == ChangeCause::New || change.Cause == ChangeCause::Open ||
+                            change.Cause == ChangeCause::Read
+                        ? WindowRedraw::Extent::Window
+                        : WindowRedraw::Extent::AllRows;
+      break;
+    case ChangedPart::Records:
+    case ChangedPart::FileState:
+      break;
+  }
+  NoteCause(change.Cause);
+  redraws_.Announce(redraw);
+}
+
+void MainWindowPresenter::ContextChanged() {
+  RedrawAll();
+  redraws_.Announce({WindowRedraw::Extent::Window});
+}
+
+void MainWindowPresenter::SetTestData(bool on) {
+  testDataOn_ = on;
+  redraws_.Announce({WindowRedraw::Extent::Window});
+}
+
+void MainWindowPresenter::SetToolBarShown(bool shown) {
+  toolBarShown_ = shown;
+  redraws_.Announce({});
+}
+
+void MainWindowPresenter::SetStatusBarShown(bool shown) {
+  statusBarShown_ = shown;
+  redraws_.Announce({});
+}
+
+void MainWindowPresenter::NoteCause(ChangeCause cause) {
   const LanguageTexts& texts = context_.Texts();
   const std::string file = workspace_.FileName().filename().string();
-  switch (command) {
-    case C::New:
-    case C::Initialise:
+  switch (cause) {
+    case ChangeCause::New:
       status_ = texts.BuiltIn(BuiltInText::StatusNew);
       break;
-    case C::Open:
-    case C::OpenBackup:
+    case ChangeCause::Open:
       status_ = FillIn(texts.BuiltIn(BuiltInText::StatusOpened), {file});
       break;
-    case C::Save:
-    case C::SaveAs:
+    case ChangeCause::Save:
       status_ = FillIn(texts.BuiltIn(BuiltInText::StatusSaved), {file});
       break;
-    case C::ImportChannels:
+    case ChangeCause::ImportChannels:
       status_ = texts.BuiltIn(BuiltInText::StatusChannelsImported);
       break;
-    default:
+    // A read's status comes with the outcome of the operation.
+    case ChangeCause::Read:
+    case ChangeCause::Edit:
+    case ChangeCause::Undo:
+    case ChangeCause::Redo:
       break;
   }
 }
@@ -256,8 +302,23 @@ std::vector<TreeNode> MainWindowPresenter::Tree() const {
 
 void MainWindowPresenter::RedrawAll() { grid_.DrawAll(workspace_.Current().Channels, context_.Texts()); }
 
-void MainWindowPresenter::RedrawRow(int row) {
-  grid_.DrawRow(workspace_.Current().Channels, context_.Texts(), row);
+bool MainWindowPresenter::Edit(Command command, const std::function<void()>& run, int row) {
+  WorkspaceChange change{.Part = ChangedPart::Records};
+  if (command == C::EditChannel) change = {.Part = ChangedPart::ChannelRows, .Rows = {row}};
+  return workspace_.Change(StepName(command), change, [&run](Configuration&) { run(); });
+}
+
+bool MainWindowPresenter::ChangeRows(Command command, std::vector<int> rows,
+                                     const std::function<void(Configuration&)>& edit) {
+  return workspace_.Change(StepName(command), {.Part = ChangedPart::ChannelRows, .Rows = std::move(rows)}, edit);
+}
+
+bool MainWindowPresenter::ChangeChannels(Command command, const std::function<void(Configuration&)>& edit) {
+  return workspace_.Change(StepName(command), {}, edit);
+}
+
+bool MainWindowPresenter::ChangeChannels(std::int32_t stepKey, const std::function<void(Configuration&)>& edit) {
+  return workspace_.Change(StepLabel(context_.Texts().LanguageText(stepKey)), {}, edit);
 }
 
 bool MainWindowPresenter::Copy(int row) {
@@ -269,51 +330,52 @@ bool MainWindowPresenter::Copy(int row) {
 
 bool MainWindowPresenter::Cut(int row) {
   if (!ChannelGrid::IsChannelRow(row)) return false;
-  const Configuration before = workspace_.Current();
   workspace_.SetClipboardFilled(true);
-  CutChannel(workspace_.Current().Channels, workspace_.Clipboard(), row);
-  const bool cut = workspace_.Clipboard().InUse == 1;
-  workspace_.RecordStep(StepLabel(context_.Texts().LanguageText(text_key::CutChannelStep)), before);
-  RedrawRow(row);
-  return cut;
+  return workspace_.Change(StepLabel(context_.Texts().LanguageText(text_key::CutChannelStep)),
+                           {.Part = ChangedPart::ChannelRows, .Rows = {row}},
+                           [&](Configuration& configuration) {
+                             CutChannel(configuration.Channels, workspace_.Clipboard(), row);
+                           });
 }
 
 bool MainWindowPresenter::Paste(int row) {
   if (!ChannelGrid::IsChannelRow(row) || !workspace_.ClipboardFilled()) return false;
-  const Configuration before = workspace_.Current();
-  PasteChannel(workspace_.Current().Channels, workspace_.Clipboard(), row);
-  workspace_.RecordStep(StepLabel(context_.Texts().LanguageText(text_key::PasteChannelStep)), before);
-  RedrawRow(row);
-  return !(workspace_.Current().Channels == before.Channels);
+  return workspace_.Change(StepLabel(context_.Texts().LanguageText(text_key::PasteChannelStep)),
+                           {.Part = ChangedPart::ChannelRows, .Rows = {row}},
+                           [&](Configuration& configuration) {
+                             PasteChannel(configuration.Channels, workspace_.Clipboard(), row);
+                           });
 }
 
 bool MainWindowPresenter::Arrange(Command command, int row) {
-  const Configuration before = workspace_.Current();
-  ChannelTable& table = workspace_.Current().Channels;
-  ChannelMoves moves;
-  switch (command) {
-    case C::SortByFrequency:
-      moves = SortChannels(table, ChannelOrder::ByFrequency);
-      break;
-    case C::SortByName:
-      moves = SortChannels(table, ChannelOrder::ByName);
-      break;
-    case C::InsertChannel:
-      moves = InsertEmptyChannel(table, row);
-      break;
-    case C::RemoveGap:
-      moves = RemoveChannelGap(table, row);
-      break;
-    default:
-      return false;
-  }
-  return FinishMoves(command, moves, before);
+  return ChangeChannels(command, [&](Configuration& configuration) {
+    ChannelTable& table = configuration.Channels;
+    ChannelMoves moves;
+    switch (command) {
+      case C::SortByFrequency:
+        moves = SortChannels(table, ChannelOrder::ByFrequency);
+        break;
+      case C::SortByName:
+        moves = SortChannels(table, ChannelOrder::ByName);
+        break;
+      case C::InsertChannel:
+        moves = InsertEmptyChannel(table, row);
+        break;
+      case C::RemoveGap:
+        moves = RemoveChannelGap(table, row);
+        break;
+      default:
+        return;
+    }
+    if (moves) FollowChannelMoves(configuration, moves);
+  });
 }
 
 bool MainWindowPresenter::MoveChannels(const std::vector<int>& rows, int step) {
-  const Configuration before = workspace_.Current();
-  const ChannelMoves moves = hvt::MoveChannels(workspace_.Current().Channels, rows, step);
-  return FinishMoves(step < 0 ? C::MoveUp : C::MoveDown, moves, before);
+  return ChangeChannels(step < 0 ? C::MoveUp : C::MoveDown, [&](Configuration& configuration) {
+    const ChannelMoves moves = hvt::MoveChannels(configuration.Channels, rows, step);
+    if (moves) FollowChannelMoves(configuration, moves);
+  });
 }
 
 bool MainWindowPresenter::MoveChannelsTo(const std::vector<int>& rows, int target) {
@@ -323,19 +385,10 @@ bool MainWindowPresenter::MoveChannelsTo(const std::vector<int>& rows, int targe
   for (const int row : rows) {
     if (IsNormalChannel(row)) lowest = std::min(lowest, row);
   }
-  const Configuration before = workspace_.Current();
-  const ChannelMoves moves = hvt::MoveChannels(workspace_.Current().Channels, rows, target - lowest);
-  return FinishMoves(C::MoveTo, moves, before);
-}
-
-bool MainWindowPresenter::FinishMoves(Command command, const ChannelMoves& moves,
-                                      const Configuration& before) {
-  if (!moves) return false;
-  FollowChannelMoves(workspace_.Current(), moves);
-  if (workspace_.Current() == before) return false;
-  workspace_.RecordStep(StepName(command), before);
-  RedrawAll();
-  return true;
+  return ChangeChannels(C::MoveTo, [&](Configuration& configuration) {
+    const ChannelMoves moves = hvt::MoveChannels(configuration.Channels, rows, target - lowest);
+    if (moves) FollowChannelMoves(configuration, moves);
+  });
 }
 
 bool MainWindowPresenter::CellEditable(int row, GridColumn column) const {
@@ -350,45 +403,67 @@ ChoiceList MainWindowPresenter::CellChoices(int row, GridColumn column) const {
 
 bool MainWindowPresenter::EditCell(int row, GridColumn column, std::string_view text, int choice,
                                    Prompter& prompter) {
-  const Configuration before = workspace_.Current();
-  if (!EditChannelCell(workspace_.Current(), row, column, text, choice, context_, prompter)) return false;
-  workspace_.RecordStep(StepName(C::EditChannel), before);
-  RedrawRow(row);
-  return true;
+  return ChangeRows(C::EditChannel, {row}, [&](Configuration& configuration) {
+    static_cast<void>(EditChannelCell(configuration, row, column, text, choice, context_, prompter));
+  });
+}
+
+bool MainWindowPresenter::EditSelectedCells(const std::vector<int>& selected, int row, GridColumn column,
+                                            std::string_view text, int choice, Prompter& prompter) {
+  if (CellEditOf(column) == CellEdit::Choice && selected.size() > 1 && std::ranges::find(selected, row) != selected.end())
+    return EditCells(selected, column, choice, prompter);
+  return EditCell(row, column, text, choice, prompter);
 }
 
 bool MainWindowPresenter::DeleteChannels(const std::vector<int>& rows, Prompter& prompter) {
-  const Configuration before = workspace_.Current();
-  ChannelTable& table = workspace_.Current().Channels;
-  ChannelTable after = table;
+  ChannelTable after = workspace_.Current().Channels;
   for (const int row : rows) {
     if (IsNormalChannel(row)) DeleteChannel(after, row);
   }
-  if (after == table) return false;
+  if (after == workspace_.Current().Channels) return false;
   if (NormalChannelCount(after) == 0) {
     prompter.Tell(context_.Texts().BuiltIn(BuiltInText::LastNormalChannel));
     return false;
   }
-  table = after;
-  RepairChannelRefsAfterDeletes(workspace_.Current());
-  workspace_.RecordStep(StepName(C::DeleteChannels), before);
-  RedrawAll();
-  return true;
+  return ChangeChannels(C::DeleteChannels, [&after](Configuration& configuration) {
+    configuration.Channels = after;
+    RepairChannelRefsAfterDeletes(configuration);
+  });
 }
 
 bool MainWindowPresenter::EditCells(const std::vector<int>& rows, GridColumn column, int choice,
                                     Prompter& prompter) {
   if (CellEditOf(column) != CellEdit::Choice) return false;
-  const Configuration before = workspace_.Current();
-  for (const int row : rows) {
-    if (hvt::CellEditable(workspace_.Current(), row, column)) {
-      static_cast<void>(EditChannelCell(workspace_.Current(), row, column, {}, choice, context_, prompter));
+  return ChangeChannels(C::EditChannel, [&](Configuration& configuration) {
+    for (const int row : rows) {
+      if (hvt::CellEditable(configuration, row, column)) {
+        static_cast<void>(EditChannelCell(configuration, row, column, {}, choice, context_, prompter));
+      }
     }
-  }
-  if (workspace_.Current() == before) return false;
-  workspace_.RecordStep(StepName(C::EditChannel), before);
-  RedrawAll();
-  return true;
+  });
+}
+
+std::string MainWindowPresenter::CopyChannels(const std::vector<int>& rows, int row) {
+  static_cast<void>(Copy(row));
+  copiedTable_ = ChannelsAsTable(rows);
+  copiedRows_ = rows.size();
+  return copiedTable_;
+}
+
+std::string MainWindowPresenter::CutChannels(const std::vector<int>& rows, int row, Prompter& prompter) {
+  copiedTable_ = ChannelsAsTable(rows);
+  copiedRows_ = rows.size();
+  // Several rows cut: the table is on the clipboard, the channels go in one step.
+  static_cast<void>(rows.size() > 1 ? DeleteChannels(rows, prompter) : Cut(row));
+  return copiedTable_;
+}
+
+bool MainWindowPresenter::PasteChannels(std::string_view systemClipboard, int row, Prompter& prompter) {
+  // A table from a spreadsheet, another window, or several rows copied here is pasted as a table;
+  // one row copied here goes through the channel clipboard, which keeps every field.
+  const bool ownSingleRow = systemClipboard == copiedTable_ && copiedRows_ <= 1;
+  if (!systemClipboard.empty() && !ownSingleRow && PasteTable(systemClipboard, row, prompter)) return true;
+  return Paste(row);
 }
 
 std::string MainWindowPresenter::ChannelsAsTable(const std::vector<int>& rows) const {
@@ -417,8 +492,9 @@ bool MainWindowPresenter::PasteTable(std::string_view text, int row, Prompter& p
     channel.ChannelNumber = static_cast<std::int16_t>(number);
     placed.push_back(channel);
   }
-  const Configuration before = workspace_.Current();
-  ApplyChannelImport(workspace_.Current().Channels, placed, false);
+  const bool changed = ChangeChannels(text_key::PasteChannelStep, [&placed](Configuration& configuration) {
+    ApplyChannelImport(configuration.Channels, placed, false);
+  });
   if (!table.Refused.empty() || beyond > 0) {
     std::string told(context_.Texts().BuiltIn(BuiltInText::RowsRefused));
     for (const CsvRowNote& note : table.Refused)
@@ -426,10 +502,7 @@ bool MainWindowPresenter::PasteTable(std::string_view text, int row, Prompter& p
     if (beyond > 0) told += "\n" + std::to_string(beyond) + " beyond channel 200";
     prompter.Tell(told);
   }
-  if (workspace_.Current() == before) return false;
-  workspace_.RecordStep(StepLabel(context_.Texts().LanguageText(text_key::PasteChannelStep)), before);
-  RedrawAll();
-  return true;
+  return changed;
 }
 
 bool MainWindowPresenter::MayClose() { return workspace_.OfferToSaveChanges(); }

@@ -23,6 +23,28 @@ Workspace::Workspace(AppContext& context, Prompter& prompter) : context_(context
 
 bool Workspace::IsModified() const { return hvt::IsModified(current_, snapshot_); }
 
+bool Workspace::Change(std::string label, WorkspaceChange change,
+                       const std::function<void(Configuration&)>& edit) {
+  const Configuration before = current_;
+  edit(current_);
+  if (current_ == before) return false;
+  history_.Record(std::move(label), before, current_);
+  changes_.Announce(change);
+  return true;
+}
+
+bool Workspace::Undo() {
+  if (!history_.Undo(current_)) return false;
+  changes_.Announce({.Cause = ChangeCause::Undo});
+  return true;
+}
+
+bool Workspace::Redo() {
+  if (!history_.Redo(current_)) return false;
+  changes_.Announce({.Cause = ChangeCause::Redo});
+  return true;
+}
+
 void Workspace::TakeCurrentSnapshot() { TakeSnapshot(current_, snapshot_, context_.Band()); }
 
 void Workspace::ApplySnapshotToCurrent() {
@@ -42,7 +64,11 @@ void Workspace::NewConfiguration() {
   fileName_ = kUntitledFileName;
   bookFileName_ = kUntitledBookFileName;
   ResetToDefaults(current_, context_.Limits());
+  ApplyTemplate();
+  changes_.Announce({.Cause = ChangeCause::New});
+}
 
+void Workspace::ApplyTemplate() {
   const std::string bandTemplate =
       context_.ModelTitle() + "_" + std::to_string(static_cast<int>(context_.Band())) + ".dat";
   std::error_code error;
@@ -67,6 +93,12 @@ void Workspace::NewConfiguration() {
 }
 
 FileCheck Workspace::OpenFile(const std::filesystem::path& path) {
+  const FileCheck check = LoadFile(path);
+  if (check == FileCheck::Ok) changes_.Announce({.Cause = ChangeCause::Open});
+  return check;
+}
+
+FileCheck Workspace::LoadFile(const std::filesystem::path& path) {
   Configuration opened;
   const FileCheckResult check = ReadConfigurationFile(path, opened);
   if (check != FileCheck::Ok) {
@@ -83,9 +115,10 @@ FileCheck Workspace::OpenFile(const std::filesystem::path& path) {
 
 bool Workspace::OpenBackup(const std::filesystem::path& path) {
   if (!OfferToSave(context_.Texts().BuiltIn(BuiltInText::UnsavedChanges))) return false;
-  if (OpenFile(path) != FileCheck::Ok) return false;
+  if (LoadFile(path) != FileCheck::Ok) return false;
   fileName_ = kUntitledFileName;
   untitled_ = true;
+  changes_.Announce({.Cause = ChangeCause::Open});
   return true;
 }
 
@@ -100,6 +133,7 @@ FileCheck Workspace::SaveFile(const std::filesystem::path& path) {
   }
   fileName_ = path;
   untitled_ = false;
+  changes_.Announce({.Cause = ChangeCause::Save, .Part = ChangedPart::FileState});
   return FileCheck::Ok;
 }
 
@@ -107,10 +141,11 @@ void Workspace::AcceptImage(const RadioImage& image, BandVariant band) {
   const Configuration before = current_;
   context_.ApplyBandVariant(band);
   DecodeAll(image, current_);
-  RecordStep(StepLabel(context_.Texts().LanguageText(text_key::MenuRead)), before);
+  history_.Record(StepLabel(context_.Texts().LanguageText(text_key::MenuRead)), before, current_);
   fileName_ = kUntitledFileName;
   untitled_ = true;
   TakeCurrentSnapshot();
+  changes_.Announce({.Cause = ChangeCause::Read});
 }
 
 void Workspace::TellFileError(std::string_view detail) {
@@ -238,8 +273,15 @@ bool Workspace::ImportChannelTable() {
                                 renumber) != PromptAnswer::Ok) {
     return false;
   }
-  return ImportChannels(current_, *path, {.Replace = false, .Renumber = renumber, .WhenBad = BadRows::Ask},
-                        context_, prompter_) == FileCommandResult::Done;
+  FileCommandResult imported = FileCommandResult::Done;
+  const bool changed =
+      Change(StepLabel(context_.Texts().LanguageText(text_key::MenuImportChannels)),
+             {.Cause = ChangeCause::ImportChannels}, [&](Configuration& configuration) {
+               imported = ImportChannels(configuration, *path,
+                                         {.Replace = false, .Renumber = renumber, .WhenBad = BadRows::Ask},
+                                         context_, prompter_);
+             });
+  return changed && imported == FileCommandResult::Done;
 }
 
 void Workspace::ExportChannelTable() {

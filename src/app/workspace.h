@@ -7,9 +7,12 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "app/announcer.h"
 #include "app/app_context.h"
 #include "app/undo_history.h"
 #include "files/configuration_file.h"
@@ -31,6 +34,23 @@ enum class FileCommandResult {
   EncoderFailed,  // an encoder refused a record; nothing was written
 };
 
+// Why the configuration changed; the status bar tells the user some of these.
+enum class ChangeCause { Edit, Undo, Redo, New, Open, Save, ImportChannels, Read };
+
+// How much a change touched, so that each view redraws that much and no more.
+enum class ChangedPart {
+  FileState,    // only the file's name or whether it is saved
+  Records,      // records other than the channels
+  ChannelRows,  // the channels of the change's rows
+  Everything,   // the channel table and any other record
+};
+
+struct WorkspaceChange {
+  ChangeCause Cause = ChangeCause::Edit;
+  ChangedPart Part = ChangedPart::Everything;
+  std::vector<int> Rows;  // with ChannelRows
+};
+
 class Workspace {
  public:
   // Starts with a new configuration, as at program start.
@@ -41,18 +61,20 @@ class Workspace {
   const Configuration& Snapshot() const { return snapshot_; }
   const std::filesystem::path& FileName() const { return fileName_; }
   const std::filesystem::path& BookFileName() const { return bookFileName_; }
-  void SetBookFileName(const std::filesystem::path& name) { bookFileName_ = name; }
   bool Untitled() const { return untitled_; }
   bool IsModified() const;
 
+  // Every edit of the configuration comes through here, from a window, the grid, the clipboard or
+  // an import: `edit` changes the configuration it is given. When that changed anything, it is one
+  // undo step named `label`, announced once as `change`. True when the configuration changed.
+  bool Change(std::string label, WorkspaceChange change, const std::function<void(Configuration&)>& edit);
+  // Every change of the configuration or of its file, after it happened.
+  Announcer<WorkspaceChange>& Changes() { return changes_; }
+
   // Steps that changed the configuration since the file was opened or made.
   const UndoHistory& History() const { return history_; }
-  // Records the step `label` that turned `before` into the current configuration.
-  void RecordStep(std::string label, const Configuration& before) {
-    history_.Record(std::move(label), before, current_);
-  }
-  bool Undo() { return history_.Undo(current_); }
-  bool Redo() { return history_.Redo(current_); }
+  bool Undo();
+  bool Redo();
 
   ChannelRecord& Clipboard() { return clipboard_; }
   bool ClipboardFilled() const { return clipboardFilled_; }
@@ -113,11 +135,14 @@ class Workspace {
 
  private:
   bool NewWithQuestions(bool askReset);
+  FileCheck LoadFile(const std::filesystem::path& path);
   // Offers to save unsaved changes; false when the user cancels or the save did not happen.
   bool OfferToSave(std::string_view question);
   void ApplySnapshotToCurrent();
   void TellFileError(std::string_view detail);
   void TakeCurrentSnapshot();
+  // The band template of the current band variant over the defaults, or the defaults alone.
+  void ApplyTemplate();
   std::filesystem::path TemplatePath(std::string_view name) const;
   std::string DataFileFilter() const;
 
@@ -134,6 +159,7 @@ class Workspace {
   RadioImage image_;
   TestModeData testValues_;
   std::filesystem::path testDataFileName_;
+  Announcer<WorkspaceChange> changes_;
 };
 
 }  // namespace hvt

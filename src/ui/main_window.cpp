@@ -100,7 +100,8 @@ MainWindow::MainWindow(AppContext& context, Workspace& workspace, Prompter& prom
   BuildToolBar();
   BuildCentre();
   BuildStatusBar();
-  RenderAll();
+  redraws_ = presenter_.Redraws().Subscribe([this](const WindowRedraw& redraw) { Draw(redraw); });
+  Draw({WindowRedraw::Extent::Window});
   RestorePlacement();
   session_.SetProgressListener([this](int percent) { OnRadioProgress(percent); });
   session_.SetFinishedListener([this] { OnRadioFinished(); });
@@ -204,21 +205,10 @@ void MainWindow::BuildCentre() {
   model_.SetEditing([this](int row, GridColumn column) { return presenter_.CellEditable(row, column); },
                     [this](int row, GridColumn column, const QVariant& value) {
                       const bool choice = CellEditOf(column) == CellEdit::Choice;
-                      // A choice made in one of several selected rows goes to all of them.
-                      const std::vector<int> rows = SelectedChannelRows();
-                      if (choice && rows.size() > 1 && std::ranges::find(rows, row) != rows.end()) {
-                        if (!presenter_.EditCells(rows, column, value.toInt(), prompter_)) return false;
-                        model_.RowsRedrawn();
-                        RenderCommands();
-                        return true;
-                      }
                       const std::string text =
                           choice ? std::string() : value.toString().trimmed().toStdString();
-                      if (!presenter_.EditCell(row, column, text, choice ? value.toInt() : -1, prompter_))
-                        return false;
-                      model_.RowRedrawn(row);
-                      RenderCommands();
-                      return true;
+                      return presenter_.EditSelectedCells(SelectedChannelRows(), row, column, text,
+                                                          choice ? value.toInt() : -1, prompter_);
                     });
   grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // The whole row is the channel: it is what the clipboard and the moves take.
@@ -263,26 +253,18 @@ int MainWindow::TreeWidthForTexts() const {
 void MainWindow::RunClipboardCommand(Command command) {
   const int row = CurrentChannelRow();
   if (command == Command::Paste) {
-    if (PasteFromSystemClipboard(row)) return;
-    if (presenter_.Paste(row)) RenderCommands();
-    model_.RowRedrawn(row);
+    const QMimeData* content = QGuiApplication::clipboard()->mimeData();
+    const QString tableType = QString::fromLatin1(kChannelTableMimeType);
+    const std::string text = content == nullptr                 ? std::string()
+                             : content->hasFormat(tableType) ? content->data(tableType).toStdString()
+                                                               : content->text().toStdString();
+    static_cast<void>(presenter_.PasteChannels(text, row, prompter_));
     return;
   }
   const std::vector<int> rows = SelectedChannelRows();
   if (rows.empty()) return;
-  PutOnSystemClipboard(rows);
-  if (command == Command::Copy) {
-    static_cast<void>(presenter_.Copy(row));
-    return;
-  }
-  // Several rows cut: the table is on the clipboard, the channels go in one step.
-  const bool changed = rows.size() > 1 ? presenter_.DeleteChannels(rows, prompter_) : presenter_.Cut(row);
-  if (changed) RenderCommands();
-  if (rows.size() > 1) {
-    model_.RowsRedrawn();
-  } else {
-    model_.RowRedrawn(row);
-  }
+  PutOnSystemClipboard(command == Command::Copy ? presenter_.CopyChannels(rows, row)
+                                                : presenter_.CutChannels(rows, row, prompter_));
 }
 
 void MainWindow::ShowGridMenu(const QPoint& at) {
@@ -297,37 +279,32 @@ void MainWindow::ShowGridMenu(const QPoint& at) {
   menu.exec(grid_->viewport()->mapToGlobal(at));
 }
 
-void MainWindow::PutOnSystemClipboard(const std::vector<int>& rows) {
-  const std::string table = presenter_.ChannelsAsTable(rows);
+void MainWindow::PutOnSystemClipboard(const std::string& table) {
   auto* content = new QMimeData;
   content->setText(QString::fromStdString(table));
   content->setData(QString::fromLatin1(kChannelTableMimeType), QByteArray::fromStdString(table));
   QGuiApplication::clipboard()->setMimeData(content);
-  copiedTable_ = table;
-  copiedRows_ = rows.size();
 }
 
-// A table from a spreadsheet, another window, or several rows copied here is pasted as a table;
-// one row copied here goes through the channel clipboard as before.
-bool MainWindow::PasteFromSystemClipboard(int row) {
-  const QMimeData* content = QGuiApplication::clipboard()->mimeData();
-  if (content == nullptr) return false;
-  const std::string text = content->hasFormat(QString::fromLatin1(kChannelTableMimeType))
-                               ? content->data(QString::fromLatin1(kChannelTableMimeType)).toStdString()
-                               : content->text().toStdString();
-  if (text.empty() || (text == copiedTable_ && copiedRows_ <= 1)) return false;
-  if (!presenter_.PasteTable(text, row, prompter_)) return false;
-  model_.RowsRedrawn();
+// The one place the window follows a change: whatever changed, from whichever window, comes here.
+void MainWindow::Draw(const WindowRedraw& redraw) {
+  switch (redraw.What) {
+    case WindowRedraw::Extent::Window:
+      UseQtTranslations(context_.LanguageId());
+      model_.SetTexts(&context_.Texts());
+      RenderTree();
+      model_.RowsRedrawn();
+      break;
+    case WindowRedraw::Extent::AllRows:
+      model_.RowsRedrawn();
+      break;
+    case WindowRedraw::Extent::Rows:
+      for (const int row : redraw.Rows) model_.RowRedrawn(row);
+      break;
+    case WindowRedraw::Extent::Commands:
+      break;
+  }
   RenderCommands();
-  return true;
-}
-
-void MainWindow::RenderAll() {
-  UseQtTranslations(context_.LanguageId());
-  model_.SetTexts(&context_.Texts());
-  RenderCommands();
-  RenderTree();
-  RedrawGrid();
 }
 
 void MainWindow::RenderTitle() {
@@ -385,12 +362,6 @@ void MainWindow::RenderStatusClock() {
   statusTime_->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
 }
 
-void MainWindow::RedrawGrid() {
-  RenderTitle();
-  presenter_.RedrawAll();
-  model_.RowsRedrawn();
-}
-
 // By `step` numbers, or to `target` when the step is 0; the selection goes along with the channels.
 void MainWindow::MoveSelectedChannels(int step, int target) {
   const std::vector<int> rows = SelectedChannelRows();
@@ -400,8 +371,6 @@ void MainWindow::MoveSelectedChannels(int step, int target) {
   const bool moved =
       target != 0 ? presenter_.MoveChannelsTo(rows, target) : presenter_.MoveChannels(rows, step);
   if (!moved) return;
-  model_.RowsRedrawn();
-  RenderCommands();
   QItemSelection selection;
   for (const int row : rows) {
     if (!IsNormalChannel(row)) continue;
@@ -450,35 +419,26 @@ void MainWindow::Run(Command command) {
   if (!state.Enabled || session_.IsRunning()) return;
   switch (command) {
     case Command::New:
-      if (workspace_.New()) AfterFileCommand(command);
+      static_cast<void>(workspace_.New());
       break;
     case Command::Initialise:
-      if (workspace_.Initialise()) AfterFileCommand(command);
+      static_cast<void>(workspace_.Initialise());
       break;
     case Command::Open:
-      if (workspace_.Open()) AfterFileCommand(command);
+      static_cast<void>(workspace_.Open());
       break;
     case Command::OpenBackup:
-      if (RunBackupListDialog(this, context_, workspace_, prompter_)) AfterFileCommand(command);
+      static_cast<void>(RunBackupListDialog(this, context_, workspace_, prompter_));
       break;
     case Command::Save:
-      if (workspace_.Save()) presenter_.NoteFileCommand(command);
-      RenderCommands();
+      static_cast<void>(workspace_.Save());
       break;
     case Command::SaveAs:
-      if (workspace_.SaveAs()) presenter_.NoteFileCommand(command);
-      RenderCommands();
+      static_cast<void>(workspace_.SaveAs());
       break;
-    case Command::ImportChannels: {
-      const Configuration before = workspace_.Current();
-      if (workspace_.ImportChannelTable()) {
-        workspace_.RecordStep(presenter_.StepName(command), before);
-        presenter_.NoteFileCommand(command);
-        RedrawGrid();
-      }
-      RenderCommands();
+    case Command::ImportChannels:
+      static_cast<void>(workspace_.ImportChannelTable());
       break;
-    }
     case Command::ExportChannels:
       workspace_.ExportChannelTable();
       break;
@@ -501,10 +461,7 @@ void MainWindow::Run(Command command) {
     case Command::SortByName:
     case Command::InsertChannel:
     case Command::RemoveGap:
-      if (presenter_.Arrange(command, CurrentChannelRow())) {
-        model_.RowsRedrawn();
-        RenderCommands();
-      }
+      static_cast<void>(presenter_.Arrange(command, CurrentChannelRow()));
       break;
     case Command::MoveUp:
     case Command::MoveDown:
@@ -529,16 +486,13 @@ void MainWindow::Run(Command command) {
       RunClipboardCommand(command);
       break;
     case Command::DeleteChannels:
-      if (presenter_.DeleteChannels(SelectedChannelRows(), prompter_)) {
-        model_.RowsRedrawn();
-        RenderCommands();
-      }
+      static_cast<void>(presenter_.DeleteChannels(SelectedChannelRows(), prompter_));
       break;
     case Command::Undo:
-      if (workspace_.Undo()) RenderAfterStep();
+      static_cast<void>(workspace_.Undo());
       break;
     case Command::Redo:
-      if (workspace_.Redo()) RenderAfterStep();
+      static_cast<void>(workspace_.Redo());
       break;
     case Command::CommuBook:
       RunEditor(Command::CommuBook, RunCommuBookDialog);
@@ -571,13 +525,13 @@ void MainWindow::Run(Command command) {
       RunAutoTestDialog(this, context_, workspace_, prompter_);
       break;
     case Command::ModelInfo:
-      if (RunModelDialog(this, context_, workspace_, prompter_)) RenderAll();
+      if (RunModelDialog(this, context_, workspace_, prompter_)) presenter_.ContextChanged();
       break;
     case Command::Port:
       RunPortDialog(this, context_, prompter_);
       break;
     case Command::Language:
-      if (RunLanguageDialog(this, context_, prompter_)) RenderAll();
+      if (RunLanguageDialog(this, context_, prompter_)) presenter_.ContextChanged();
       break;
     case Command::Read:
       StartRadioOperation(OperationKind::Read);
@@ -593,11 +547,9 @@ void MainWindow::Run(Command command) {
       break;
     case Command::ToolBar:
       presenter_.SetToolBarShown(!state.Checked);
-      RenderCommands();
       break;
     case Command::StatusBar:
       presenter_.SetStatusBarShown(!state.Checked);
-      RenderCommands();
       break;
     case Command::About:
       ShowAboutBox(this, context_, prompter_);
@@ -608,10 +560,8 @@ void MainWindow::Run(Command command) {
       }));
       break;
     case Command::TestDataButton:
+      session_.SetTestDataOn(!state.Checked);
       presenter_.SetTestData(!state.Checked);
-      session_.SetTestDataOn(presenter_.TestDataOn());
-      RenderCommands();
-      RenderTree();
       break;
     default:
       // The editors come with their own windows; until then their commands are disabled.
@@ -620,36 +570,17 @@ void MainWindow::Run(Command command) {
 }
 
 void MainWindow::EditChannel(int number) {
-  const Configuration before = workspace_.Current();
-  if (number < 1 || !RunChannelDialog(this, context_, workspace_, prompter_, number)) return;
-  workspace_.RecordStep(presenter_.StepName(Command::EditChannel), before);
-  presenter_.RedrawRow(number);
-  model_.RowRedrawn(number);
-  RenderCommands();
+  if (number < 1) return;
+  static_cast<void>(presenter_.Edit(
+      Command::EditChannel, [&] { RunChannelDialog(this, context_, workspace_, prompter_, number); }, number));
 }
 
 void MainWindow::RunEditor(Command command, const EditorDialog& dialog) {
-  const Configuration before = workspace_.Current();
-  if (!dialog(this, context_, workspace_, prompter_)) return;
-  workspace_.RecordStep(presenter_.StepName(command), before);
-  // Only the channel dialog changes what the grid shows; the others change the title's state.
-  RenderCommands();
-}
-
-void MainWindow::AfterFileCommand(Command command) {
-  presenter_.NoteFileCommand(command);
-  RenderAll();
-}
-
-// An undo or redo may change any record, the channels included.
-void MainWindow::RenderAfterStep() {
-  RedrawGrid();
-  RenderCommands();
+  static_cast<void>(presenter_.Edit(command, [&] { dialog(this, context_, workspace_, prompter_); }));
 }
 
 void MainWindow::OpenAtStart(const QString& file) {
   static_cast<void>(workspace_.OpenFile(std::filesystem::path(file.toStdU16String())));
-  RenderAll();
 }
 
 void MainWindow::StartRadioOperation(OperationKind kind, bool confirmed) {
@@ -667,7 +598,6 @@ void MainWindow::StartRadioOperation(OperationKind kind, bool confirmed) {
       break;
   }
   if (!started || !session_.IsRunning()) return;
-  RenderCommands();
   if (kind == OperationKind::InformationRead) return;
   progress_ = new ProgressWindow(
       context_, kind, [this] { session_.Cancel(); }, this);
@@ -682,8 +612,8 @@ void MainWindow::OnRadioProgress(int percent) {
 void MainWindow::OnRadioFinished() {
   if (progress_) progress_->close();
   const auto& result = session_.LastResult();
+  // The status bar shows it once the session is idle again.
   if (result) presenter_.NoteRadioOutcome(*result);
-  RenderCommands();
   if (result && result->Cancelled && result->Kind == OperationKind::Write) {
     // After the link has finished its own steps, not inside them.
     QTimer::singleShot(0, this, [this] {
@@ -694,7 +624,6 @@ void MainWindow::OnRadioFinished() {
   if (!result || !result->Success) return;
   switch (result->Kind) {
     case OperationKind::Read:
-      RenderAll();
       break;
     case OperationKind::InformationRead:
       // After the link has finished its own steps, not inside them.

@@ -46,10 +46,6 @@ class MainWindow final : public QMainWindow {
   void Run(Command command);
   // Opens a file given on the command line; its message, when refused, shows over the window.
   void OpenAtStart(const QString& file);
-  // Redraws title, texts, tree and every row (after a new language or a new configuration).
-  void RenderAll();
-  // The title and every row of the grid.
-  void RedrawGrid();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -60,6 +56,7 @@ class MainWindow final : public QMainWindow {
   void BuildToolBar();
   void BuildStatusBar();
   void BuildCentre();
+  void Draw(const WindowRedraw& redraw);
   void RenderTitle();
   void RenderCommands();
   void RenderTree();
@@ -77,13 +74,10 @@ class MainWindow final : public QMainWindow {
   // The channel rows with a selected cell, ascending; the current row when nothing is selected.
   std::vector<int> SelectedChannelRows() const;
   void MoveSelectedChannels(int step, int target);
-  void PutOnSystemClipboard(const std::vector<int>& rows);
-  bool PasteFromSystemClipboard(int row);
+  void PutOnSystemClipboard(const std::string& table);
   void EditChannel(int number);
   using EditorDialog = bool (*)(QWidget*, AppContext&, Workspace&, Prompter&);
   void RunEditor(Command command, const EditorDialog& dialog);
-  void RenderAfterStep();
-  void AfterFileCommand(Command command);
 
   // `confirmed`: a write the user has just agreed to (writing again after a cancel).
   void StartRadioOperation(OperationKind kind, bool confirmed = false);
@@ -109,9 +103,7 @@ class MainWindow final : public QMainWindow {
   QLabel* statusTime_ = nullptr;
   QTimer clock_;
   QPointer<ProgressWindow> progress_;
-  // What this window last put on the system clipboard, to tell it from what others put there.
-  std::string copiedTable_;
-  std::size_t copiedRows_ = 0;
+  Announcer<WindowRedraw>::Subscription redraws_;
 };
 
 }  // namespace hvt

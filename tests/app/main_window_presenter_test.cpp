@@ -269,9 +269,11 @@ TEST_F(MainWindowPresenterTest, TheStatusSaysWhatLastHappened) {
   const auto file = settings_ / "saved.dat";
   prompter_.Files = {file};
   ASSERT_TRUE(workspace_.SaveAs());
-  presenter.NoteFileCommand(Command::SaveAs);
   EXPECT_EQ(presenter.Status(), "Saved saved.dat");
-  presenter.NoteFileCommand(Command::New);
+  prompter_.Files = {std::nullopt};
+  EXPECT_FALSE(workspace_.SaveAs());
+  EXPECT_EQ(presenter.Status(), "Saved saved.dat");
+  workspace_.NewConfiguration();
   EXPECT_EQ(presenter.Status(), "New configuration");
 }
 

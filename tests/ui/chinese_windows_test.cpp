@@ -325,11 +325,11 @@ TEST_F(ChineseWindows, QtsOwnTextsFollowALanguageSwitch) {
   EXPECT_FALSE(hasEnglish(questionTexts()));
 
   ASSERT_TRUE(context_.SwitchLanguage(kEnglish));
-  window_.RenderAll();
+  window_.Presenter().ContextChanged();
   EXPECT_TRUE(questionTexts().contains(QStringLiteral("Yes")));
 
   ASSERT_TRUE(context_.SwitchLanguage(kChinese));
-  window_.RenderAll();
+  window_.Presenter().ContextChanged();
   const QStringList chinese = questionTexts();
   EXPECT_FALSE(chinese.isEmpty());
   EXPECT_FALSE(hasEnglish(chinese)) << chinese.join(QLatin1Char(' ')).toStdString();

@@ -106,7 +106,7 @@ TEST_F(MainWindowEndToEnd, RedrawsOfTheWindowLeaveTheMemoryAsItWas) {
   EXPECT_EQ(window_.Grid().horizontalHeader()->palette().color(QPalette::ButtonText), QColor(0, 0, 155));
   EXPECT_EQ(window_.Grid().verticalHeader()->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
   const auto redraw = [this] {
-    window_.RenderAll();
+    window_.Presenter().ContextChanged();
     QCoreApplication::processEvents();
   };
   redraw();
@@ -690,7 +690,7 @@ TEST_F(MainWindowEndToEnd, ChannelsTravelThroughTheSystemClipboardAsATable) {
 TEST_F(MainWindowEndToEnd, ALanguageSwitchReachesMenusToolbarTreeAndGrid) {
   for (const int language : {2, 1, 2}) {
     ASSERT_TRUE(context_.SwitchLanguage(language));
-    window_.RenderAll();
+    window_.Presenter().ContextChanged();
     EXPECT_EQ(window_.Action(Command::Read)->text().toStdString(), Text(text_key::MenuRead));
     EXPECT_EQ(window_.Tree().topLevelItem(0)->child(8)->text(0).toStdString(),
               Text(text_key::TreeEmbeddedInfo));
