@@ -25,7 +25,6 @@ class Announcer {
   using Entries = std::vector<Entry>;
 
  public:
-
   class Subscription {
    public:
     Subscription() = default;
@@ -45,9 +44,8 @@ class Announcer {
     friend class Announcer;
     Subscription(std::weak_ptr<Entries> listeners, int id) : listeners_(std::move(listeners)), id_(id) {}
     void End() {
-      if (const auto listeners = listeners_.lock()) std::erase_if(*listeners, [this](const Entry& entry) {
-          return entry.Id == id_;
-        });
+      if (const auto listeners = listeners_.lock())
+        std::erase_if(*listeners, [this](const Entry& entry) { return entry.Id == id_; });
       listeners_.reset();
     }
 

@@ -310,14 +310,16 @@ bool MainWindowPresenter::Edit(Command command, const std::function<void()>& run
 
 bool MainWindowPresenter::ChangeRows(Command command, std::vector<int> rows,
                                      const std::function<void(Configuration&)>& edit) {
-  return workspace_.Change(StepName(command), {.Part = ChangedPart::ChannelRows, .Rows = std::move(rows)}, edit);
+  return workspace_.Change(StepName(command), {.Part = ChangedPart::ChannelRows, .Rows = std::move(rows)},
+                           edit);
 }
 
 bool MainWindowPresenter::ChangeChannels(Command command, const std::function<void(Configuration&)>& edit) {
   return workspace_.Change(StepName(command), {}, edit);
 }
 
-bool MainWindowPresenter::ChangeChannels(std::int32_t stepKey, const std::function<void(Configuration&)>& edit) {
+bool MainWindowPresenter::ChangeChannels(std::int32_t stepKey,
+                                         const std::function<void(Configuration&)>& edit) {
   return workspace_.Change(StepLabel(context_.Texts().LanguageText(stepKey)), {}, edit);
 }
 
@@ -331,11 +333,10 @@ bool MainWindowPresenter::Copy(int row) {
 bool MainWindowPresenter::Cut(int row) {
   if (!ChannelGrid::IsChannelRow(row)) return false;
   workspace_.SetClipboardFilled(true);
-  return workspace_.Change(StepLabel(context_.Texts().LanguageText(text_key::CutChannelStep)),
-                           {.Part = ChangedPart::ChannelRows, .Rows = {row}},
-                           [&](Configuration& configuration) {
-                             CutChannel(configuration.Channels, workspace_.Clipboard(), row);
-                           });
+  return workspace_.Change(
+      StepLabel(context_.Texts().LanguageText(text_key::CutChannelStep)),
+      {.Part = ChangedPart::ChannelRows, .Rows = {row}},
+      [&](Configuration& configuration) { CutChannel(configuration.Channels, workspace_.Clipboard(), row); });
 }
 
 bool MainWindowPresenter::Paste(int row) {
@@ -410,7 +411,8 @@ bool MainWindowPresenter::EditCell(int row, GridColumn column, std::string_view 
 
 bool MainWindowPresenter::EditSelectedCells(const std::vector<int>& selected, int row, GridColumn column,
                                             std::string_view text, int choice, Prompter& prompter) {
-  if (CellEditOf(column) == CellEdit::Choice && selected.size() > 1 && std::ranges::find(selected, row) != selected.end())
+  if (CellEditOf(column) == CellEdit::Choice && selected.size() > 1 &&
+      std::ranges::find(selected, row) != selected.end())
     return EditCells(selected, column, choice, prompter);
   return EditCell(row, column, text, choice, prompter);
 }

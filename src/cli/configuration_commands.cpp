@@ -173,12 +173,16 @@ int RunChannelsImport(const ParsedCommand& command, CommandIo& io) {
   {
     const CommandNameScope named(session.Prompter(), "csv-import");
     const BadRows badRows = command.Has("--skip-bad-rows") ? BadRows::Take : BadRows::Refuse;
-    if (const FileCommandResult imported = ImportChannels(
-            workspace.Current(), command.Arguments[0],
-            {.Replace = command.Has("--replace"), .Renumber = command.Has("--renumber"), .WhenBad = badRows},
-            session.Context(), session.Prompter());
-        imported != FileCommandResult::Done)
-      return ExitCodeOf(imported);
+    FileCommandResult imported = FileCommandResult::Done;
+    static_cast<void>(workspace.Change("csv-import", {.Cause = ChangeCause::ImportChannels},
+                                       [&](Configuration& configuration) {
+                                         imported = ImportChannels(configuration, command.Arguments[0],
+                                                                   {.Replace = command.Has("--replace"),
+                                                                    .Renumber = command.Has("--renumber"),
+                                                                    .WhenBad = badRows},
+                                                                   session.Context(), session.Prompter());
+                                       }));
+    if (imported != FileCommandResult::Done) return ExitCodeOf(imported);
   }
   return SaveTo(workspace, command);
 }

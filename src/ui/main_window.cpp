@@ -255,9 +255,9 @@ void MainWindow::RunClipboardCommand(Command command) {
   if (command == Command::Paste) {
     const QMimeData* content = QGuiApplication::clipboard()->mimeData();
     const QString tableType = QString::fromLatin1(kChannelTableMimeType);
-    const std::string text = content == nullptr                 ? std::string()
+    const std::string text = content == nullptr              ? std::string()
                              : content->hasFormat(tableType) ? content->data(tableType).toStdString()
-                                                               : content->text().toStdString();
+                                                             : content->text().toStdString();
     static_cast<void>(presenter_.PasteChannels(text, row, prompter_));
     return;
   }
@@ -572,7 +572,8 @@ void MainWindow::Run(Command command) {
 void MainWindow::EditChannel(int number) {
   if (number < 1) return;
   static_cast<void>(presenter_.Edit(
-      Command::EditChannel, [&] { RunChannelDialog(this, context_, workspace_, prompter_, number); }, number));
+      Command::EditChannel, [&] { RunChannelDialog(this, context_, workspace_, prompter_, number); },
+      number));
 }
 
 void MainWindow::RunEditor(Command command, const EditorDialog& dialog) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
+#include "files/configuration_file.h"
 #include "model/embedded_info.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -275,6 +279,124 @@ TEST_F(MainWindowPresenterTest, TheStatusSaysWhatLastHappened) {
   EXPECT_EQ(presenter.Status(), "Saved saved.dat");
   workspace_.NewConfiguration();
   EXPECT_EQ(presenter.Status(), "New configuration");
+}
+
+// Whatever changes, from whichever window, the grid follows and the window hears of it once, with
+// what to draw; what changed nothing says nothing, and the commands are drawn after each.
+TEST_F(MainWindowPresenterTest, EveryChangeRedrawsTheWindowOnceAndTheGridFollows) {
+  using enum WindowRedraw::Extent;
+  Channels() = {};
+  for (const int number : {1, 2, 3, 5})
+    AddChannel(Channels(), Channel(number, "438.1" + std::to_string(number)));
+  MainWindowPresenter presenter(context_, workspace_, false);
+  std::vector<WindowRedraw> heard;
+  const auto subscription =
+      presenter.Redraws().Subscribe([&heard](const WindowRedraw& redraw) { heard.push_back(redraw); });
+  const auto rx = [&presenter](int row) { return presenter.Grid().Row(row)[0]; };
+  const auto file = settings_ / "a.dat";
+  ASSERT_EQ(WriteConfigurationFile(file, workspace_.Current()), FileCheck::Ok);
+
+  struct Step {
+    const char* Name;
+    std::function<void()> Run;
+    std::optional<WindowRedraw::Extent> Heard;  // none: nothing heard
+    std::vector<int> Rows;
+    std::function<bool()> GridFollows;
+  };
+  const std::vector<Step> steps = {
+      {"a cell",
+       [&] { EXPECT_TRUE(presenter.EditCell(5, GridColumn::Rx, "439.5", -1, prompter_)); },
+       Rows,
+       {5},
+       [&] { return rx(5) == "439.50000"; }},
+      {"a cell refused",
+       [&] { EXPECT_FALSE(presenter.EditCell(5, GridColumn::Rx, "913", -1, prompter_)); },
+       std::nullopt,
+       {},
+       [&] { return rx(5) == "439.50000"; }},
+      {"a cut", [&] { presenter.CutChannels({2}, 2, prompter_); }, Rows, {2}, [&] { return rx(2).empty(); }},
+      {"a paste",
+       [&] { EXPECT_TRUE(presenter.PasteChannels("", 4, prompter_)); },
+       Rows,
+       {4},
+       [&] { return rx(4) == "438.12000"; }},
+      {"a choice for several rows",
+       [&] {
+         EXPECT_TRUE(presenter.EditSelectedCells({1, 3}, 1, GridColumn::Power, "", 1, prompter_));
+       },
+       AllRows,
+       {},
+       [&] {
+         const auto power = [&presenter](int row) { return presenter.Grid().Row(row)[6]; };
+         return power(1) == power(3) && power(1) != power(5);
+       }},
+      {"a sort",
+       [&] { EXPECT_TRUE(presenter.Arrange(Command::SortByFrequency, 1)); },
+       AllRows,
+       {},
+       [&] { return rx(5) == "439.50000"; }},
+      {"a move",
+       [&] { EXPECT_TRUE(presenter.MoveChannelsTo({5}, 9)); },
+       AllRows,
+       {},
+       [&] { return rx(9) == "439.50000" && rx(5).empty(); }},
+      {"a delete",
+       [&] { EXPECT_TRUE(presenter.DeleteChannels({9}, prompter_)); },
+       AllRows,
+       {},
+       [&] { return rx(9).empty(); }},
+      {"a table pasted",
+       [&] { EXPECT_TRUE(presenter.PasteTable(presenter.ChannelsAsTable({1}), 20, prompter_)); },
+       AllRows,
+       {},
+       [&] { return rx(20) == "438.11000"; }},
+      {"an editor",
+       [&] {
+         EXPECT_TRUE(presenter.Edit(Command::Options, [&] { workspace_.Current().Options.KeyBeep = 1; }));
+       },
+       Commands,
+       {},
+       [] { return true; }},
+      {"an editor cancelled",
+       [&] { EXPECT_FALSE(presenter.Edit(Command::Options, [] {})); },
+       std::nullopt,
+       {},
+       [] { return true; }},
+      {"the channel dialog",
+       [&] {
+         EXPECT_TRUE(presenter.Edit(
+             Command::EditChannel, [&] { AddChannel(Channels(), Channel(30, "440.5")); }, 30));
+       },
+       Rows,
+       {30},
+       [&] { return rx(30) == "440.50000"; }},
+      {"an undo", [&] { EXPECT_TRUE(workspace_.Undo()); }, AllRows, {}, [&] { return rx(30).empty(); }},
+      {"an open",
+       [&] { EXPECT_EQ(workspace_.OpenFile(file), FileCheck::Ok); },
+       Window,
+       {},
+       [&] { return rx(5) == "438.15000" && rx(20).empty(); }},
+      {"a save",
+       [&] { EXPECT_EQ(workspace_.SaveFile(file), FileCheck::Ok); },
+       Commands,
+       {},
+       [] { return true; }},
+      {"test data", [&] { presenter.SetTestData(true); }, Window, {}, [] { return true; }},
+      {"the toolbar", [&] { presenter.SetToolBarShown(false); }, Commands, {}, [] { return true; }},
+  };
+  for (const Step& step : steps) {
+    heard.clear();
+    prompter_.Messages.clear();
+    step.Run();
+    if (step.Heard) {
+      ASSERT_EQ(heard.size(), 1U) << step.Name;
+      EXPECT_EQ(heard[0].What, *step.Heard) << step.Name;
+      EXPECT_EQ(heard[0].Rows, step.Rows) << step.Name;
+    } else {
+      EXPECT_TRUE(heard.empty()) << step.Name;
+    }
+    EXPECT_TRUE(step.GridFollows()) << step.Name;
+  }
 }
 
 }  // namespace

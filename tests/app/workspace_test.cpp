@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "files/snapshot.h"
 #include "model/codec_chain.h"
 #include "model/frequency.h"
@@ -257,6 +261,91 @@ TEST_F(WorkspaceTest, AcceptingAReadDecodesTheImageAsSaved) {
   EXPECT_EQ(workspace.FileName(), "new.dat");
   EXPECT_TRUE(workspace.Untitled());
   EXPECT_FALSE(workspace.IsModified());
+}
+
+// Every change reaches the windows once, as what it touched, and an edit is one undo step; what
+// changed nothing or failed announces nothing. One workspace walks through the steps in order.
+TEST_F(WorkspaceTest, EveryChangeIsAnnouncedOnceAndEveryEditIsOneUndoStep) {
+  AppContext context = StartContext();
+  Workspace workspace(context, prompter_);
+  std::vector<WorkspaceChange> heard;
+  const auto subscription =
+      workspace.Changes().Subscribe([&heard](const WorkspaceChange& change) { heard.push_back(change); });
+  Configuration rich = RichConfiguration();
+  ASSERT_EQ(WriteConfigurationFile(folder_ / "rich.dat", rich), FileCheck::Ok);
+  RadioImage image;
+  ASSERT_FALSE(EncodeAll(rich, image).has_value());
+  const auto setBeep = [&workspace](std::int16_t beep) {
+    return workspace.Change("Beep", {.Part = ChangedPart::Records},
+                            [beep](Configuration& configuration) { configuration.Options.KeyBeep = beep; });
+  };
+
+  struct Step {
+    const char* Name;
+    std::function<void()> Run;
+    std::vector<std::pair<ChangeCause, ChangedPart>> Heard;
+    std::size_t UndoSteps;
+  };
+  using enum ChangeCause;
+  const std::vector<Step> steps = {
+      {"an edit", [&] { EXPECT_TRUE(setBeep(3)); }, {{Edit, ChangedPart::Records}}, 1},
+      {"an edit that changes nothing", [&] { EXPECT_FALSE(setBeep(3)); }, {}, 1},
+      {"an edit of channel rows",
+       [&] {
+         EXPECT_TRUE(workspace.Change("Delete", {.Part = ChangedPart::ChannelRows, .Rows = {1, 2}},
+                                      [](Configuration& configuration) {
+                                        DeleteChannel(configuration.Channels, 1);
+                                        DeleteChannel(configuration.Channels, 2);
+                                      }));
+       },
+       {{Edit, ChangedPart::ChannelRows}},
+       2},
+      {"undo", [&] { EXPECT_TRUE(workspace.Undo()); }, {{Undo, ChangedPart::Everything}}, 1},
+      {"redo", [&] { EXPECT_TRUE(workspace.Redo()); }, {{Redo, ChangedPart::Everything}}, 2},
+      {"a failed save",
+       [&] { EXPECT_NE(workspace.SaveFile(folder_ / "missing" / "x.dat"), FileCheck::Ok); },
+       {},
+       2},
+      {"a save",
+       [&] { EXPECT_EQ(workspace.SaveFile(folder_ / "a.dat"), FileCheck::Ok); },
+       {{Save, ChangedPart::FileState}},
+       2},
+      {"a refused open", [&] { EXPECT_NE(workspace.OpenFile(folder_ / "none.dat"), FileCheck::Ok); }, {}, 2},
+      {"an open",
+       [&] { EXPECT_EQ(workspace.OpenFile(folder_ / "rich.dat"), FileCheck::Ok); },
+       {{Open, ChangedPart::Everything}},
+       0},
+      {"a read",
+       [&] { workspace.AcceptImage(image, BandVariant::Full); },
+       {{Read, ChangedPart::Everything}},
+       1},
+      {"a new configuration", [&] { workspace.NewConfiguration(); }, {{New, ChangedPart::Everything}}, 0},
+      {"a backup opened",
+       [&] { EXPECT_TRUE(workspace.OpenBackup(folder_ / "rich.dat")); },
+       {{Open, ChangedPart::Everything}},
+       0},
+  };
+  for (const Step& step : steps) {
+    heard.clear();
+    prompter_.Messages.clear();
+    step.Run();
+    std::vector<std::pair<ChangeCause, ChangedPart>> got;
+    for (const WorkspaceChange& change : heard) got.emplace_back(change.Cause, change.Part);
+    EXPECT_EQ(got, step.Heard) << step.Name;
+    std::size_t undoSteps = 0;
+    for (UndoHistory history = workspace.History(); history.CanUndo(); ++undoSteps) {
+      Configuration scratch = workspace.Current();
+      ASSERT_TRUE(history.Undo(scratch));
+    }
+    EXPECT_EQ(undoSteps, step.UndoSteps) << step.Name;
+  }
+  // The rows an edit names travel with it.
+  heard.clear();
+  ASSERT_TRUE(
+      workspace.Change("Delete", {.Part = ChangedPart::ChannelRows, .Rows = {7}},
+                       [](Configuration& configuration) { DeleteChannel(configuration.Channels, 1); }));
+  ASSERT_EQ(heard.size(), 1U);
+  EXPECT_EQ(heard[0].Rows, std::vector<int>{7});
 }
 
 }  // namespace
