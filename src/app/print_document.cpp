@@ -8,9 +8,10 @@
 #include "editors/alert_presenter.h"
 #include "editors/dtmf_presenter.h"
 #include "editors/five_tone_presenter.h"
+#include "editors/form.h"
 #include "editors/key_presenter.h"
 #include "editors/option_presenter.h"
-#include "editors/scan_presenter.h"
+#include "editors/scan_form.h"
 #include "i18n/text_keys.h"
 
 namespace hvt {
@@ -56,6 +57,11 @@ class Summary {
   void Check(std::string_view label, const CheckField& check) {
     if (check.Visible)
       Pair(label, texts_.LanguageText(check.Checked ? text_key::OptionOn : text_key::OptionOff));
+  }
+  // Every row of a form, a check box as its list of off and on.
+  void Rows(std::int32_t section, const Form& form) {
+    Section(section);
+    for (const FormRowState& row : form.State().Rows) List(row.Name, row.List);
   }
   std::vector<PrintBlock> Take() { return std::move(blocks_); }
 
@@ -143,6 +149,8 @@ std::vector<PrintBlock> SettingsSummary(const Configuration& records, const Lang
   Configuration copy = records;
   SilentPrompter silent;
   Summary summary(texts);
+  const FormSources sources{
+      .Texts = texts, .Channels = &records.Channels, .Dtmf = &records.Dtmf, .FiveTone = &records.FiveTone};
 
   summary.Section(text_key::TreeOptions);
   {
@@ -167,26 +175,7 @@ std::vector<PrintBlock> SettingsSummary(const Configuration& records, const Lang
     }
   }
 
-  summary.Section(text_key::TreeScan);
-  {
-    const ScanPresenter scan(copy.Scan, copy.Channels, texts, silent);
-    const auto& s = scan.State();
-    const auto& c = s.Caption;
-    summary.List(c.ScanType, s.ScanType);
-    summary.List(c.PriorityMode, s.PriorityMode);
-    summary.List(c.Priority1Group1, s.Priority1Group1);
-    summary.List(c.Priority2Group1, s.Priority2Group1);
-    summary.List(c.Priority1Group2, s.Priority1Group2);
-    summary.List(c.Priority2Group2, s.Priority2Group2);
-    summary.List(c.Priority1Group3, s.Priority1Group3);
-    summary.List(c.Priority2Group3, s.Priority2Group3);
-    summary.List(c.RevertChannel, s.RevertChannel);
-    summary.List(c.ScanBackTimeA, s.ScanBackTimeA);
-    summary.List(c.ScanBackTimeB, s.ScanBackTimeB);
-    summary.List(c.RxResumeDelay, s.RxResumeDelay);
-    summary.List(c.TxResumeDelay, s.TxResumeDelay);
-    summary.Check(c.EntryTone, s.EntryTone);
-  }
+  summary.Rows(text_key::TreeScan, Form(ScanForm(), records.Scan, sources));
 
   summary.Section(text_key::TreeAlert);
   {
