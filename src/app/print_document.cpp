@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/channel_grid.h"
-#include "editors/alert_presenter.h"
+#include "editors/alert_form.h"
 #include "editors/dtmf_presenter.h"
 #include "editors/five_tone_presenter.h"
 #include "editors/form.h"
@@ -177,25 +177,7 @@ std::vector<PrintBlock> SettingsSummary(const Configuration& records, const Lang
 
   summary.Rows(text_key::TreeScan, Form(ScanForm(), records.Scan, sources));
 
-  summary.Section(text_key::TreeAlert);
-  {
-    const AlertPresenter alert(copy.Alert, copy.Channels, copy.Dtmf, copy.FiveTone, texts, silent);
-    const auto& s = alert.State();
-    const auto& c = s.Caption;
-    summary.List(c.AlarmType, s.AlarmType);
-    summary.List(c.IdCodeType, s.IdCodeType);
-    summary.List(c.IdCode, s.IdCode);
-    summary.List(c.AlarmTime, s.AlarmTime);
-    summary.List(c.TxTime, s.TxTime);
-    summary.List(c.RxTime, s.RxTime);
-    summary.List(c.ChannelMode, s.ChannelMode);
-    summary.List(c.Channel, s.Channel);
-    summary.List(c.Cycle, s.Cycle);
-    summary.Check(Plain(c.LoneWorkerGroup) + " " + c.LoneWorker,
-                  s.LoneWorker);  // "Enable" alone says nothing
-    summary.List(c.PreAlertTime, s.PreAlertTime);
-    summary.List(c.LoneWorkerTime, s.LoneWorkerTime);
-  }
+  summary.Rows(text_key::TreeAlert, Form(AlertForm(), records.Alert, sources));
 
   summary.Section(text_key::TreeDtmf);
   {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "editors/alert_presenter.h"
+#include "editors/alert_form.h"
 #include "i18n/built_in_texts.h"
 #include "i18n/text_keys.h"
 #include "model/channel_table.h"
