@@ -10,7 +10,7 @@
 #include "editors/five_tone_presenter.h"
 #include "editors/form.h"
 #include "editors/key_presenter.h"
-#include "editors/option_presenter.h"
+#include "editors/option_form.h"
 #include "editors/scan_form.h"
 #include "i18n/text_keys.h"
 
@@ -152,13 +152,7 @@ std::vector<PrintBlock> SettingsSummary(const Configuration& records, const Lang
   const FormSources sources{
       .Texts = texts, .Channels = &records.Channels, .Dtmf = &records.Dtmf, .FiveTone = &records.FiveTone};
 
-  summary.Section(text_key::TreeOptions);
-  {
-    const OptionPresenter options(copy.Options, copy.Channels, texts, silent);
-    const auto& state = options.State();
-    for (const OptionPresenter::LabelledList& list : state.Lists) summary.List(list.Label, list.List);
-    summary.Check(state.PasswordEnabledCaption, state.PasswordEnabled);
-  }
+  summary.Rows(text_key::TreeOptions, Form(OptionForm(), records.Options, sources));
 
   summary.Section(text_key::TreeKeys);
   {
