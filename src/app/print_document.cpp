@@ -9,7 +9,7 @@
 #include "editors/dtmf_presenter.h"
 #include "editors/five_tone_presenter.h"
 #include "editors/form.h"
-#include "editors/key_presenter.h"
+#include "editors/key_form.h"
 #include "editors/option_form.h"
 #include "editors/scan_form.h"
 #include "i18n/text_keys.h"
@@ -154,20 +154,7 @@ std::vector<PrintBlock> SettingsSummary(const Configuration& records, const Lang
 
   summary.Rows(text_key::TreeOptions, Form(OptionForm(), records.Options, sources));
 
-  summary.Section(text_key::TreeKeys);
-  {
-    const KeyPresenter keys(copy.Options, texts, silent);
-    const auto& state = keys.State();
-    for (std::size_t mode = 0; mode < KeyPresenter::kKeyModes; ++mode) {
-      for (std::size_t key = 0; key < KeyPresenter::kKeysPerMode; ++key) {
-        summary.List(state.KeyModeTitles[mode] + " " + state.KeyLabels[key],
-                     state.Keys[mode * KeyPresenter::kKeysPerMode + key]);
-      }
-    }
-    for (std::size_t shortcut = 0; shortcut < KeyPresenter::kShortcuts; ++shortcut) {
-      summary.List(state.ShortcutTitle + " " + state.ShortcutLabels[shortcut], state.Shortcuts[shortcut]);
-    }
-  }
+  summary.Rows(text_key::TreeKeys, Form(KeyForm(), records.Options, sources));
 
   summary.Rows(text_key::TreeScan, Form(ScanForm(), records.Scan, sources));
 
