@@ -54,10 +54,6 @@ class Summary {
   void List(std::string_view label, const ChoiceList& list) {
     if (list.Visible) Pair(label, Shown(list));
   }
-  void Check(std::string_view label, const CheckField& check) {
-    if (check.Visible)
-      Pair(label, texts_.LanguageText(check.Checked ? text_key::OptionOn : text_key::OptionOff));
-  }
   // Every row of a form, a check box as its list of off and on.
   void Rows(std::int32_t section, const Form& form) {
     Section(section);
@@ -145,32 +141,18 @@ PrintContent PrintContentOf(const AppContext& context, const Workspace& workspac
 }
 
 std::vector<PrintBlock> SettingsSummary(const Configuration& records, const LanguageTexts& texts) {
-  // The editors work on copies: showing them must not touch the configuration.
-  Configuration copy = records;
-  SilentPrompter silent;
+  // Forms only read their records: what they would correct on OK is shown, not stored.
   Summary summary(texts);
   const FormSources sources{
       .Texts = texts, .Channels = &records.Channels, .Dtmf = &records.Dtmf, .FiveTone = &records.FiveTone};
-
   summary.Rows(text_key::TreeOptions, Form(OptionForm(), records.Options, sources));
-
   summary.Rows(text_key::TreeKeys, Form(KeyForm(), records.Options, sources));
-
   summary.Rows(text_key::TreeScan, Form(ScanForm(), records.Scan, sources));
-
   summary.Rows(text_key::TreeAlert, Form(AlertForm(), records.Alert, sources));
-
   summary.Section(text_key::TreeDtmf);
-  {
-    const DtmfPresenter dtmf(copy.Dtmf, texts, silent);
-    summary.Pair(dtmf.State().OwnIdLabel, dtmf.State().OwnId.Text);
-  }
-
+  summary.Pair(DtmfOwnIdCaption(texts), DtmfOwnIdShown(records.Dtmf));
   summary.Section(text_key::TreeFiveTone);
-  {
-    const FiveTonePresenter fiveTone(copy, texts, silent);
-    summary.Pair(fiveTone.State().OwnIdLabel, fiveTone.State().OwnId.Text);
-  }
+  summary.Pair(FiveToneOwnIdCaption(texts), FiveToneOwnIdShown(records.FiveTone));
   return summary.Take();
 }
 
