@@ -89,8 +89,8 @@ constexpr const FormGroup* kDisplay = &kGroups[3];
 constexpr const FormGroup* kAudio = &kGroups[4];
 constexpr const FormGroup* kOther = &kGroups[5];
 
-// A list's label is numbered by its place in the described dialog, where display mode B had place
-// 4.
+// The language files number the labels in the order the lists once stood, display mode B (not
+// offered) at place 4.
 constexpr FormText Label(int place) { return {k::OptionLabelFirst + place}; }
 
 // caption, group, entries, field, enabled
