@@ -5,12 +5,13 @@
 #include <cstdio>
 
 #include "app/channel_grid.h"
-#include "editors/alert_presenter.h"
+#include "editors/alert_form.h"
 #include "editors/dtmf_presenter.h"
 #include "editors/five_tone_presenter.h"
-#include "editors/key_presenter.h"
-#include "editors/option_presenter.h"
-#include "editors/scan_presenter.h"
+#include "editors/form.h"
+#include "editors/key_form.h"
+#include "editors/option_form.h"
+#include "editors/scan_form.h"
 #include "i18n/text_keys.h"
 
 namespace hvt {
@@ -53,9 +54,10 @@ class Summary {
   void List(std::string_view label, const ChoiceList& list) {
     if (list.Visible) Pair(label, Shown(list));
   }
-  void Check(std::string_view label, const CheckField& check) {
-    if (check.Visible)
-      Pair(label, texts_.LanguageText(check.Checked ? text_key::OptionOn : text_key::OptionOff));
+  // Every row of a form, a check box as its list of off and on.
+  void Rows(std::int32_t section, const Form& form) {
+    Section(section);
+    for (const FormRowState& row : form.State().Rows) List(row.Name, row.List);
   }
   std::vector<PrintBlock> Take() { return std::move(blocks_); }
 
@@ -139,86 +141,18 @@ PrintContent PrintContentOf(const AppContext& context, const Workspace& workspac
 }
 
 std::vector<PrintBlock> SettingsSummary(const Configuration& records, const LanguageTexts& texts) {
-  // The editors work on copies: showing them must not touch the configuration.
-  Configuration copy = records;
-  SilentPrompter silent;
+  // Forms only read their records: what they would correct on OK is shown, not stored.
   Summary summary(texts);
-
-  summary.Section(text_key::TreeOptions);
-  {
-    const OptionPresenter options(copy.Options, copy.Channels, texts, silent);
-    const auto& state = options.State();
-    for (const OptionPresenter::LabelledList& list : state.Lists) summary.List(list.Label, list.List);
-    summary.Check(state.PasswordEnabledCaption, state.PasswordEnabled);
-  }
-
-  summary.Section(text_key::TreeKeys);
-  {
-    const KeyPresenter keys(copy.Options, texts, silent);
-    const auto& state = keys.State();
-    for (std::size_t mode = 0; mode < KeyPresenter::kKeyModes; ++mode) {
-      for (std::size_t key = 0; key < KeyPresenter::kKeysPerMode; ++key) {
-        summary.List(state.KeyModeTitles[mode] + " " + state.KeyLabels[key],
-                     state.Keys[mode * KeyPresenter::kKeysPerMode + key]);
-      }
-    }
-    for (std::size_t shortcut = 0; shortcut < KeyPresenter::kShortcuts; ++shortcut) {
-      summary.List(state.ShortcutTitle + " " + state.ShortcutLabels[shortcut], state.Shortcuts[shortcut]);
-    }
-  }
-
-  summary.Section(text_key::TreeScan);
-  {
-    const ScanPresenter scan(copy.Scan, copy.Channels, texts, silent);
-    const auto& s = scan.State();
-    const auto& c = s.Caption;
-    summary.List(c.ScanType, s.ScanType);
-    summary.List(c.PriorityMode, s.PriorityMode);
-    summary.List(c.Priority1Group1, s.Priority1Group1);
-    summary.List(c.Priority2Group1, s.Priority2Group1);
-    summary.List(c.Priority1Group2, s.Priority1Group2);
-    summary.List(c.Priority2Group2, s.Priority2Group2);
-    summary.List(c.Priority1Group3, s.Priority1Group3);
-    summary.List(c.Priority2Group3, s.Priority2Group3);
-    summary.List(c.RevertChannel, s.RevertChannel);
-    summary.List(c.ScanBackTimeA, s.ScanBackTimeA);
-    summary.List(c.ScanBackTimeB, s.ScanBackTimeB);
-    summary.List(c.RxResumeDelay, s.RxResumeDelay);
-    summary.List(c.TxResumeDelay, s.TxResumeDelay);
-    summary.Check(c.EntryTone, s.EntryTone);
-  }
-
-  summary.Section(text_key::TreeAlert);
-  {
-    const AlertPresenter alert(copy.Alert, copy.Channels, copy.Dtmf, copy.FiveTone, texts, silent);
-    const auto& s = alert.State();
-    const auto& c = s.Caption;
-    summary.List(c.AlarmType, s.AlarmType);
-    summary.List(c.IdCodeType, s.IdCodeType);
-    summary.List(c.IdCode, s.IdCode);
-    summary.List(c.AlarmTime, s.AlarmTime);
-    summary.List(c.TxTime, s.TxTime);
-    summary.List(c.RxTime, s.RxTime);
-    summary.List(c.ChannelMode, s.ChannelMode);
-    summary.List(c.Channel, s.Channel);
-    summary.List(c.Cycle, s.Cycle);
-    summary.Check(Plain(c.LoneWorkerGroup) + " " + c.LoneWorker,
-                  s.LoneWorker);  // "Enable" alone says nothing
-    summary.List(c.PreAlertTime, s.PreAlertTime);
-    summary.List(c.LoneWorkerTime, s.LoneWorkerTime);
-  }
-
+  const FormSources sources{
+      .Texts = texts, .Channels = &records.Channels, .Dtmf = &records.Dtmf, .FiveTone = &records.FiveTone};
+  summary.Rows(text_key::TreeOptions, Form(OptionForm(), records.Options, sources));
+  summary.Rows(text_key::TreeKeys, Form(KeyForm(), records.Options, sources));
+  summary.Rows(text_key::TreeScan, Form(ScanForm(), records.Scan, sources));
+  summary.Rows(text_key::TreeAlert, Form(AlertForm(), records.Alert, sources));
   summary.Section(text_key::TreeDtmf);
-  {
-    const DtmfPresenter dtmf(copy.Dtmf, texts, silent);
-    summary.Pair(dtmf.State().OwnIdLabel, dtmf.State().OwnId.Text);
-  }
-
+  summary.Pair(DtmfOwnIdCaption(texts), DtmfOwnIdShown(records.Dtmf));
   summary.Section(text_key::TreeFiveTone);
-  {
-    const FiveTonePresenter fiveTone(copy, texts, silent);
-    summary.Pair(fiveTone.State().OwnIdLabel, fiveTone.State().OwnId.Text);
-  }
+  summary.Pair(FiveToneOwnIdCaption(texts), FiveToneOwnIdShown(records.FiveTone));
   return summary.Take();
 }
 

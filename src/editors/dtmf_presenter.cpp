@@ -58,6 +58,15 @@ void Store(Entry& entry, std::string_view shown) {
 
 }  // namespace
 
+std::string DtmfOwnIdCaption(const LanguageTexts& texts) { return texts.LanguageText(keys::OwnId); }
+
+std::string DtmfOwnIdShown(const DtmfSettings& dtmf) {
+  const std::size_t length =
+      dtmf.IdLength >= 3 && dtmf.IdLength <= 5 ? static_cast<std::size_t>(dtmf.IdLength) : kShortestOwnId;
+  const std::string stored(TextTrim(dtmf.OwnId.Raw()));
+  return IsDigits(stored) ? Padded(stored.substr(0, length), length) : std::string(length, '0');
+}
+
 DtmfPresenter::DtmfPresenter(DtmfSettings& dtmf, const LanguageTexts& texts, Prompter& prompter)
     : DialogPresenter(prompter), dtmf_(dtmf), texts_(texts) {
   const auto text = [&texts](std::int32_t key) { return texts.LanguageText(key); };
@@ -74,7 +83,7 @@ DtmfPresenter::DtmfPresenter(DtmfSettings& dtmf, const LanguageTexts& texts, Pro
   state_.CodeLabels[kPttIdEndBox] = option(text_key::five_tone::PttIdEnd);
   state_.CodeLabels[kKillBox] = option(text_key::five_tone::Functions[3]);
   state_.CodeLabels[kStunBox] = option(text_key::five_tone::Functions[4]);
-  state_.OwnIdLabel = text(keys::OwnId);
+  state_.OwnIdLabel = DtmfOwnIdCaption(texts);
   state_.ListLabels = {text(keys::Ani),
                        text(keys::SendTime),
                        text(keys::PttIdMode),
@@ -137,10 +146,7 @@ DtmfPresenter::DtmfPresenter(DtmfSettings& dtmf, const LanguageTexts& texts, Pro
     state_.Codes[static_cast<std::size_t>(box)].Text = CodeShown(box);
     opened_[static_cast<std::size_t>(box)] = CodeShown(box);
   }
-  const std::size_t length = d.IdLength >= 3 && d.IdLength <= 5 ? static_cast<std::size_t>(d.IdLength) : 3;
-  const std::string stored(TextTrim(d.OwnId.Raw()));
-  const std::string ownId =
-      IsDigits(stored) ? Padded(stored.substr(0, length), length) : std::string(length, '0');
+  const std::string ownId = DtmfOwnIdShown(d);
   state_.OwnId.Text = ownId;
   openedOwnId_ = ownId;
   ownId_ = ownId;

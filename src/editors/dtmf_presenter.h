@@ -34,6 +34,11 @@ enum class DtmfList {
 };
 inline constexpr std::size_t kDtmfListCount = static_cast<std::size_t>(DtmfList::IdDisplay) + 1;
 
+// The own ID's caption, and the own ID as the dialog opens with it (and a printout shows it): the
+// stored digits cut or padded with zeros to the ID length, all zeros when they are no digits.
+std::string DtmfOwnIdCaption(const LanguageTexts& texts);
+std::string DtmfOwnIdShown(const DtmfSettings& dtmf);
+
 class DtmfPresenter final : public DialogPresenter {
  public:
   // Boxes 0-15 are M1-M16, then the PTT ID begin and end codes, the kill and the stun code.

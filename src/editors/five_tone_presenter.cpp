@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "editors/alert_presenter.h"
+#include "editors/alert_form.h"
 #include "i18n/built_in_texts.h"
 #include "i18n/text_keys.h"
 #include "model/channel_table.h"
@@ -134,6 +134,12 @@ std::string InfoDigits(const InfoCode& info) {
 
 }  // namespace
 
+std::string FiveToneOwnIdCaption(const LanguageTexts& texts) {
+  return texts.SectionText(text_key::kOption, keys::OwnId);
+}
+
+std::string FiveToneOwnIdShown(const FiveToneSettings& fiveTone) { return fiveTone.OwnId.Trimmed(); }
+
 FiveTonePresenter::FiveTonePresenter(Configuration& configuration, const LanguageTexts& texts,
                                      Prompter& prompter)
     : DialogPresenter(prompter),
@@ -141,7 +147,7 @@ FiveTonePresenter::FiveTonePresenter(Configuration& configuration, const Languag
       texts_(texts),
       working_(configuration.FiveTone) {
   state_.Title = SectionText(keys::Title);
-  state_.OwnIdLabel = SectionText(keys::OwnId);
+  state_.OwnIdLabel = FiveToneOwnIdCaption(texts_);
   state_.ListLabels = {
       SectionText(keys::ToneSet),       SectionText(keys::DecodeResponse),  SectionText(keys::ToneLength),
       SectionText(keys::IntervalA),     SectionText(keys::TenthsTime),      SectionText(keys::IntervalB),
@@ -180,7 +186,7 @@ std::string FiveTonePresenter::SectionText(std::string_view key) const {
 
 void FiveTonePresenter::ShowWorkingCopy() {
   FiveToneSettings& w = working_;
-  state_.OwnId.Text = w.OwnId.Trimmed();
+  state_.OwnId.Text = FiveToneOwnIdShown(w);
   if (!IsToneLength(w.ToneLength)) w.ToneLength = kDefaultFiveToneLength;
   if (w.OptionalValue <= 4) w.OptionalValue = 0;
 

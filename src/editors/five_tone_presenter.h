@@ -40,6 +40,10 @@ inline constexpr std::size_t kFiveToneListCount = static_cast<std::size_t>(FiveT
 // Who the special-call window makes a code for.
 enum class SpecialTarget { ListEntry, PttIdBegin, PttIdEnd };
 
+// The own ID's caption, and the own ID as the dialog opens with it (and a printout shows it).
+std::string FiveToneOwnIdCaption(const LanguageTexts& texts);
+std::string FiveToneOwnIdShown(const FiveToneSettings& fiveTone);
+
 class FiveTonePresenter final : public DialogPresenter {
  public:
   enum Column {

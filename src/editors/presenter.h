@@ -12,9 +12,9 @@
 // A view builds its widgets once, then renders State() after every event it forwards; it keeps
 // no copy of the data. A test drives the same methods and checks the same state:
 //
-//   ScanPresenter presenter(workspace.Current().Scan, texts, prompter);
-//   presenter.SelectType(2);
-//   EXPECT_FALSE(presenter.State().Priority.Enabled);
+//   ScanPresenter presenter(configuration.Scan, configuration.Channels, texts, prompter);
+//   presenter.SelectEntry("ScanType", 0);
+//   EXPECT_FALSE(presenter.State()["PriorityMode"].List.Enabled);
 //   EXPECT_TRUE(presenter.Ok());
 
 #include <concepts>

@@ -170,9 +170,8 @@ TEST_F(PrintDocumentTest, SummaryShowsWhatTheEditorsShowWithoutChangingTheRecord
     });
     return found == summary.end() ? "(missing " + label + ")" : found->Texts[1];
   };
-  const ChoiceList& type = editor.State().ScanType;
-  EXPECT_EQ(value(editor.State().Caption.ScanType),
-            type.Entries[static_cast<std::size_t>(type.Selected)].Text);
+  const FormRowState& type = editor.State()["ScanType"];
+  EXPECT_EQ(value(type.Caption), type.List.Entries[static_cast<std::size_t>(type.List.Selected)].Text);
   EXPECT_EQ(value(context_.Texts().LanguageText(text_key::OptionPasswordEnabled)),
             context_.Texts().LanguageText(records.Options.PowerOnPasswordEnabled != 0 ? text_key::OptionOn
                                                                                       : text_key::OptionOff));

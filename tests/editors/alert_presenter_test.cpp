@@ -90,9 +90,9 @@ TEST_F(AlertPresenterTest, TheIdCodeListFollowsTheIdCodeType) {
     alert_.IdCodeType = c.Type;
     alert_.IdCode = c.Code;
     AlertPresenter presenter = Open();
-    EXPECT_EQ(TextsOf(presenter.State().IdCodeType), (Texts{"None", "DTMF", "5Tone"}));
-    EXPECT_EQ(TextsOf(presenter.State().IdCode), c.Entries) << +c.Type << "/" << +c.Code;
-    EXPECT_EQ(SelectedText(presenter.State().IdCode), c.Shown) << +c.Type << "/" << +c.Code;
+    EXPECT_EQ(TextsOf(presenter.State()["IdCodeType"].List), (Texts{"None", "DTMF", "5Tone"}));
+    EXPECT_EQ(TextsOf(presenter.State()["IdCode"].List), c.Entries) << +c.Type << "/" << +c.Code;
+    EXPECT_EQ(SelectedText(presenter.State()["IdCode"].List), c.Shown) << +c.Type << "/" << +c.Code;
     ASSERT_TRUE(presenter.Ok());
     EXPECT_EQ(alert_.IdCode, c.Stored) << +c.Type << "/" << +c.Code;
     EXPECT_LE(alert_.IdCodeType, 2);
@@ -105,7 +105,7 @@ TEST_F(AlertPresenterTest, WithoutPresentFiveToneEntriesTheListOffersZero) {
   alert_.IdCodeType = kFiveTone;
   alert_.IdCode = 12;
   AlertPresenter presenter = Open();
-  EXPECT_EQ(TextsOf(presenter.State().IdCode), Texts{"0"});
+  EXPECT_EQ(TextsOf(presenter.State()["IdCode"].List), Texts{"0"});
   ASSERT_TRUE(presenter.Ok());
   EXPECT_EQ(alert_.IdCode, 0);
 }
@@ -116,7 +116,7 @@ TEST_F(AlertPresenterTest, ChangingTheIdCodeTypeSelectsTheFirstCodeOfTheNewList)
   alert_.IdCode = 3;  // M4
   AlertPresenter presenter = Open();
   const auto& s = presenter.State();
-  EXPECT_EQ(SelectedText(s.IdCode), "M4");
+  EXPECT_EQ(SelectedText(s["IdCode"].List), "M4");
 
   const struct {
     int Type;
@@ -128,13 +128,13 @@ TEST_F(AlertPresenterTest, ChangingTheIdCodeTypeSelectsTheFirstCodeOfTheNewList)
       {kDtmf, {"M1", "M3", "M4"}, "M1"},
   };
   for (const auto& step : steps) {
-    presenter.SelectEntry(AlertList::IdCodeType, step.Type);
-    EXPECT_EQ(TextsOf(s.IdCode), step.Entries) << step.Type;
-    EXPECT_EQ(SelectedText(s.IdCode), step.Shown) << step.Type;
+    presenter.SelectEntry("IdCodeType", step.Type);
+    EXPECT_EQ(TextsOf(s["IdCode"].List), step.Entries) << step.Type;
+    EXPECT_EQ(SelectedText(s["IdCode"].List), step.Shown) << step.Type;
   }
 
-  presenter.SelectEntry(AlertList::IdCodeType, kFiveTone);
-  presenter.SelectEntry(AlertList::IdCode, 2);
+  presenter.SelectEntry("IdCodeType", kFiveTone);
+  presenter.SelectEntry("IdCode", 2);
   ASSERT_TRUE(presenter.Ok());
   EXPECT_EQ(alert_.IdCodeType, kFiveTone);
   EXPECT_EQ(alert_.IdCode, 99);
@@ -142,7 +142,7 @@ TEST_F(AlertPresenterTest, ChangingTheIdCodeTypeSelectsTheFirstCodeOfTheNewList)
 
 TEST_F(AlertPresenterTest, NumberListsShowTheirValueOrTheFirstEntry) {
   const struct {
-    AlertList List;
+    const char* List;
     std::uint8_t AlertSettings::*Field;
     std::uint8_t Stored;
     std::string Shown;
@@ -150,42 +150,23 @@ TEST_F(AlertPresenterTest, NumberListsShowTheirValueOrTheFirstEntry) {
     std::string Last;
     std::uint8_t Saved;  // by OK without a change
   } cases[] = {
-      {AlertList::AlarmTime, &AlertSettings::AlarmTime, 0, "1", "1", "255", 1},
-      {AlertList::AlarmTime, &AlertSettings::AlarmTime, 255, "255", "1", "255", 255},
-      {AlertList::TxTime, &AlertSettings::TxTime, 30, "30", "1", "255", 30},
-      {AlertList::RxTime, &AlertSettings::RxTime, 0, "1", "1", "255", 1},
-      {AlertList::Cycle, &AlertSettings::Cycle, 0, "Off", "Off", "255", 0},
-      {AlertList::Cycle, &AlertSettings::Cycle, 7, "7", "Off", "255", 7},
-      {AlertList::PreAlertTime, &AlertSettings::PreAlertTime, 254, "254", "1", "254", 254},
-      {AlertList::PreAlertTime, &AlertSettings::PreAlertTime, 255, "1", "1", "254", 1},
-      {AlertList::LoneWorkerTime, &AlertSettings::LoneWorkerTime, 4, "5", "5", "255", 5},
-      {AlertList::LoneWorkerTime, &AlertSettings::LoneWorkerTime, 60, "60", "5", "255", 60},
+      {"AlarmTime", &AlertSettings::AlarmTime, 0, "1", "1", "255", 1},
+      {"AlarmTime", &AlertSettings::AlarmTime, 255, "255", "1", "255", 255},
+      {"TxTime", &AlertSettings::TxTime, 30, "30", "1", "255", 30},
+      {"RxTime", &AlertSettings::RxTime, 0, "1", "1", "255", 1},
+      {"Cycle", &AlertSettings::Cycle, 0, "Off", "Off", "255", 0},
+      {"Cycle", &AlertSettings::Cycle, 7, "7", "Off", "255", 7},
+      {"PreAlertTime", &AlertSettings::PreAlertTime, 254, "254", "1", "254", 254},
+      {"PreAlertTime", &AlertSettings::PreAlertTime, 255, "1", "1", "254", 1},
+      {"LoneWorkerTime", &AlertSettings::LoneWorkerTime, 4, "5", "5", "255", 5},
+      {"LoneWorkerTime", &AlertSettings::LoneWorkerTime, 60, "60", "5", "255", 60},
   };
   for (const auto& c : cases) {
     alert_ = NewAlertSettings();
     alert_.*c.Field = c.Stored;
     AlertPresenter presenter = Open();
     const auto& s = presenter.State();
-    const ChoiceList* shown = &s.AlarmTime;
-    switch (c.List) {
-      case AlertList::TxTime:
-        shown = &s.TxTime;
-        break;
-      case AlertList::RxTime:
-        shown = &s.RxTime;
-        break;
-      case AlertList::Cycle:
-        shown = &s.Cycle;
-        break;
-      case AlertList::PreAlertTime:
-        shown = &s.PreAlertTime;
-        break;
-      case AlertList::LoneWorkerTime:
-        shown = &s.LoneWorkerTime;
-        break;
-      default:
-        break;
-    }
+    const ChoiceList* shown = &s[c.List].List;
     EXPECT_EQ(SelectedText(*shown), c.Shown) << +c.Stored;
     EXPECT_EQ(shown->Entries.front().Text, c.First);
     EXPECT_EQ(shown->Entries.back().Text, c.Last);
@@ -205,8 +186,8 @@ TEST_F(AlertPresenterTest, TheEmergencyChannelListOffersExistingChannelsUpTo199)
   for (const auto& c : cases) {
     alert_.EmergencyChannel = c.Stored;
     AlertPresenter presenter = Open();
-    EXPECT_EQ(TextsOf(presenter.State().Channel), (Texts{"1", "2", "5", "199"}));
-    EXPECT_EQ(SelectedText(presenter.State().Channel), c.Shown) << +c.Stored;
+    EXPECT_EQ(TextsOf(presenter.State()["EmergencyChannel"].List), (Texts{"1", "2", "5", "199"}));
+    EXPECT_EQ(SelectedText(presenter.State()["EmergencyChannel"].List), c.Shown) << +c.Stored;
     ASSERT_TRUE(presenter.Ok());
     EXPECT_EQ(alert_.EmergencyChannel, std::stoi(c.Shown)) << +c.Stored;
   }
@@ -217,7 +198,7 @@ TEST_F(AlertPresenterTest, WithoutChannelsBelow200TheEmergencyChannelIsOne) {
   ASSERT_TRUE(AddChannel(channels_, CreateChannel(200, "446.00625")));
   alert_.EmergencyChannel = 200;
   AlertPresenter presenter = Open();
-  EXPECT_EQ(TextsOf(presenter.State().Channel), Texts{"1"});
+  EXPECT_EQ(TextsOf(presenter.State()["EmergencyChannel"].List), Texts{"1"});
   ASSERT_TRUE(presenter.Ok());
   EXPECT_EQ(alert_.EmergencyChannel, 1);
 }
@@ -241,26 +222,28 @@ TEST_F(AlertPresenterTest, TheChoicesEnableTheListsTheyConcern) {
     AlertPresenter presenter = Open();
     const auto& s = presenter.State();
     const std::string name = std::to_string(c.AlarmType) + "/" + std::to_string(c.ChannelMode);
-    EXPECT_EQ(s.AlarmTime.Enabled, !c.Remote) << name;
-    for (const ChoiceList* list : {&s.IdCodeType, &s.IdCode, &s.TxTime, &s.RxTime}) {
+    EXPECT_EQ(s["AlarmTime"].List.Enabled, !c.Remote) << name;
+    for (const ChoiceList* list :
+         {&s["IdCodeType"].List, &s["IdCode"].List, &s["TxTime"].List, &s["RxTime"].List}) {
       EXPECT_EQ(list->Enabled, c.Remote) << name;
     }
-    EXPECT_EQ(s.Channel.Enabled, c.Channel) << name;
-    EXPECT_EQ(s.PreAlertTime.Enabled, c.LoneWorkerTimes) << name;
-    EXPECT_EQ(s.LoneWorkerTime.Enabled, c.LoneWorkerTimes) << name;
-    EXPECT_TRUE(s.AlarmType.Enabled && s.ChannelMode.Enabled && s.Cycle.Enabled && s.LoneWorker.Enabled);
+    EXPECT_EQ(s["EmergencyChannel"].List.Enabled, c.Channel) << name;
+    EXPECT_EQ(s["PreAlertTime"].List.Enabled, c.LoneWorkerTimes) << name;
+    EXPECT_EQ(s["LoneWorkerTime"].List.Enabled, c.LoneWorkerTimes) << name;
+    EXPECT_TRUE(s["AlarmType"].List.Enabled && s["EmergencyChannelMode"].List.Enabled &&
+                s["Cycle"].List.Enabled && s["LoneWorker"].List.Enabled);
   }
 
   alert_ = NewAlertSettings();
   AlertPresenter presenter = Open();
   const auto& s = presenter.State();
-  presenter.SelectEntry(AlertList::IdCodeType, kDtmf);  // disabled for a local alarm
-  EXPECT_EQ(SelectedText(s.IdCodeType), "None");
-  presenter.SelectEntry(AlertList::AlarmType, 3);
-  presenter.SelectEntry(AlertList::ChannelMode, 1);
-  presenter.SetLoneWorker(true);
-  EXPECT_TRUE(s.IdCodeType.Enabled && s.RxTime.Enabled && s.PreAlertTime.Enabled);
-  EXPECT_FALSE(s.AlarmTime.Enabled || s.Channel.Enabled);
+  presenter.SelectEntry("IdCodeType", kDtmf);  // disabled for a local alarm
+  EXPECT_EQ(SelectedText(s["IdCodeType"].List), "None");
+  presenter.SelectEntry("AlarmType", 3);
+  presenter.SelectEntry("EmergencyChannelMode", 1);
+  presenter.SetChecked("LoneWorker", true);
+  EXPECT_TRUE(s["IdCodeType"].List.Enabled && s["RxTime"].List.Enabled && s["PreAlertTime"].List.Enabled);
+  EXPECT_FALSE(s["AlarmTime"].List.Enabled || s["EmergencyChannel"].List.Enabled);
   ASSERT_TRUE(presenter.Ok());
   EXPECT_EQ(alert_.AlarmType, 3);
   EXPECT_EQ(alert_.EmergencyChannelMode, 1);
@@ -272,8 +255,8 @@ TEST_F(AlertPresenterTest, ALoneWorkerFlagAboveOneIsCorrectedByOkOnly) {
   const AlertSettings opened = alert_;
   {
     AlertPresenter presenter = Open();
-    EXPECT_FALSE(presenter.State().LoneWorker.Checked);
-    EXPECT_FALSE(presenter.State().PreAlertTime.Enabled);
+    EXPECT_FALSE(presenter.State()["LoneWorker"].Checked());
+    EXPECT_FALSE(presenter.State()["PreAlertTime"].List.Enabled);
     presenter.Cancel();
   }
   EXPECT_EQ(alert_, opened) << "Cancel must leave an untouched configuration unmodified";
@@ -299,9 +282,9 @@ TEST_F(AlertPresenterTest, CancelDropsEveryChangeAndOkWithoutChangesKeepsTheReco
   const AlertSettings opened = alert_;
   {
     AlertPresenter presenter = Open();
-    presenter.SelectEntry(AlertList::IdCodeType, kFiveTone);
-    presenter.SelectEntry(AlertList::Cycle, 0);
-    presenter.SetLoneWorker(false);
+    presenter.SelectEntry("IdCodeType", kFiveTone);
+    presenter.SelectEntry("Cycle", 0);
+    presenter.SetChecked("LoneWorker", false);
     presenter.Cancel();
   }
   EXPECT_EQ(alert_, opened);

@@ -20,6 +20,19 @@ std::vector<std::string> Texts(const ChoiceList& list) {
   return texts;
 }
 
+const ChoiceList& Key(const KeyPresenter& presenter, int key) {
+  return presenter.State()[{"KeyFunction", key}].List;
+}
+
+const ChoiceList& Shortcut(const KeyPresenter& presenter, int shortcut) {
+  return presenter.State()[{"ShortcutKey", shortcut}].List;
+}
+
+std::string Caption(const KeyPresenter& presenter, FormField field) {
+  return presenter.State()[field].Caption;
+}
+std::string Name(const KeyPresenter& presenter, FormField field) { return presenter.State()[field].Name; }
+
 class KeyPresenterTest : public testing::Test {
  protected:
   void SetUp() override { ResetOptions(options_); }
@@ -34,14 +47,15 @@ TEST_F(KeyPresenterTest, ListsOfferTheFunctionsOfTheirKind) {
   const auto& state = presenter.State();
   const std::vector<std::string> all = {"A/B",  "V/M", "SQL", "VOL", "POW", "CDT", "REV", "SCN", "CAL",
                                         "TALK", "BND", "SFT", "MON", "DIR", "TRF", "RDW", "NULL"};
-  for (const ChoiceList& key : state.Keys) EXPECT_EQ(Texts(key), all);
+  for (int key = 0; key < 12; ++key) EXPECT_EQ(Texts(Key(presenter, key)), all) << key;
   const std::vector<std::string> shortcuts(all.begin() + 1, all.end() - 1);
-  for (const ChoiceList& shortcut : state.Shortcuts) EXPECT_EQ(Texts(shortcut), shortcuts);
+  for (int shortcut = 0; shortcut < 4; ++shortcut) EXPECT_EQ(Texts(Shortcut(presenter, shortcut)), shortcuts);
   EXPECT_EQ(state.Title, "Programmable Keys");
-  EXPECT_EQ(state.KeyModeTitles, (std::array<std::string, 2>{"Key Mode 1", "Key Mode 2"}));
-  EXPECT_EQ(state.ShortcutTitle, "Shortcut Keys");
-  EXPECT_EQ(state.KeyLabels[5], "P6");
-  EXPECT_EQ(state.ShortcutLabels[3], "PD");
+  EXPECT_EQ(state.GroupTitles, (std::vector<std::string>{"Key Mode 1", "Key Mode 2", "Shortcut Keys"}));
+  // The names repeat in both modes: what a screen reader hears says the frame too.
+  EXPECT_EQ(Caption(presenter, {"KeyFunction", 5}), "P6");
+  EXPECT_EQ(Name(presenter, {"KeyFunction", 11}), "Key Mode 2 P6");
+  EXPECT_EQ(Name(presenter, {"ShortcutKey", 3}), "Shortcut Keys PD");
 }
 
 TEST_F(KeyPresenterTest, StoredCodesShowByNameAndOkStoresWhatIsShown) {
@@ -63,8 +77,8 @@ TEST_F(KeyPresenterTest, StoredCodesShowByNameAndOkStoresWhatIsShown) {
     options_.KeyFunction[11] = stored;
     options_.ShortcutKey[0] = stored;
     KeyPresenter presenter(options_, kTexts, prompter_);
-    EXPECT_EQ(Shown(presenter.State().Keys[3]), c.KeyShown) << c.Stored;
-    EXPECT_EQ(Shown(presenter.State().Shortcuts[0]), c.ShortcutShown) << c.Stored;
+    EXPECT_EQ(Shown(Key(presenter, 3)), c.KeyShown) << c.Stored;
+    EXPECT_EQ(Shown(Shortcut(presenter, 0)), c.ShortcutShown) << c.Stored;
     ASSERT_TRUE(presenter.Ok());
     EXPECT_EQ(options_.KeyFunction[3], c.KeyAfterOk) << c.Stored;
     EXPECT_EQ(options_.KeyFunction[11], c.KeyAfterOk) << c.Stored;
@@ -75,14 +89,15 @@ TEST_F(KeyPresenterTest, StoredCodesShowByNameAndOkStoresWhatIsShown) {
 TEST_F(KeyPresenterTest, SelectionsReachTheirOwnKeysOnly) {
   const OptionSettings before = options_;
   KeyPresenter presenter(options_, kTexts, prompter_);
-  presenter.SelectKey(0, 16);       // mode 1 P1: NULL
-  presenter.SelectKey(6, 7);        // mode 2 P1: SCN
-  presenter.SelectShortcut(3, 14);  // PD: RDW
+  presenter.SelectEntry({"KeyFunction", 0}, 16);  // mode 1 P1: NULL
+  presenter.SelectEntry({"KeyFunction", 6}, 7);   // mode 2 P1: SCN
+  presenter.SelectEntry({"ShortcutKey", 3}, 14);  // PD: RDW
   // Keys and entries that do not exist change nothing.
-  presenter.SelectKey(12, 0);
-  presenter.SelectKey(1, 17);
-  presenter.SelectShortcut(4, 0);
-  presenter.SelectShortcut(2, -1);
+  presenter.SelectEntry({"KeyFunction", 12}, 0);
+  presenter.SelectEntry({"KeyFunction", 1}, 17);
+  presenter.SelectEntry({"ShortcutKey", 4}, 0);
+  presenter.SelectEntry({"ShortcutKey", 2}, -1);
+  presenter.SelectEntry(presenter.State().Rows.size(), 0);
   ASSERT_TRUE(presenter.Ok());
 
   OptionSettings expected = before;
@@ -95,8 +110,8 @@ TEST_F(KeyPresenterTest, SelectionsReachTheirOwnKeysOnly) {
 TEST_F(KeyPresenterTest, CancelLeavesTheKeys) {
   const OptionSettings before = options_;
   KeyPresenter presenter(options_, kTexts, prompter_);
-  presenter.SelectKey(2, 0);
-  presenter.SelectShortcut(1, 0);
+  presenter.SelectEntry({"KeyFunction", 2}, 0);
+  presenter.SelectEntry({"ShortcutKey", 1}, 0);
   presenter.Cancel();
   EXPECT_EQ(options_, before);
 }

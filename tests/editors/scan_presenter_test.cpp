@@ -50,7 +50,7 @@ class ScanPresenterTest : public testing::Test {
   ScanPresenter Open() { return ScanPresenter(scan_, channels_, kTexts, prompter_); }
 
   // Selects the entry showing `text`; a test typo fails instead of selecting nothing.
-  static void Choose(ScanPresenter& presenter, ScanList list, const ChoiceList& shown,
+  static void Choose(ScanPresenter& presenter, FormField list, const ChoiceList& shown,
                      const std::string& text) {
     const auto texts = Texts(shown);
     const auto found = std::find(texts.begin(), texts.end(), text);
@@ -79,12 +79,12 @@ TEST_F(ScanPresenterTest, ThePriorityModeDecidesWhichRevertChannelsAreOffered) {
     scan_.ScanType = kPriorityScan;
     scan_.PriorityMode = static_cast<std::uint8_t>(c.Mode);
     ScanPresenter presenter = Open();
-    EXPECT_EQ(Texts(presenter.State().PriorityMode),
+    EXPECT_EQ(Texts(presenter.State()["PriorityMode"].List),
               (std::vector<std::string>{"Off", "Pri1", "Pri2", "Pri1 + Pri2"}));
-    EXPECT_EQ(Texts(presenter.State().RevertChannel), c.Texts) << c.Mode;
+    EXPECT_EQ(Texts(presenter.State()["RevertChannel"].List), c.Texts) << c.Mode;
 
     // Each entry stores its place in the full revert list, whatever the visible position.
-    Choose(presenter, ScanList::RevertChannel, presenter.State().RevertChannel, c.Texts.back());
+    Choose(presenter, "RevertChannel", presenter.State()["RevertChannel"].List, c.Texts.back());
     ASSERT_TRUE(presenter.Ok());
     const int expected[] = {5, 6, 7, 7};
     EXPECT_EQ(scan_.RevertChannel, expected[c.Mode]) << c.Mode;
@@ -112,7 +112,7 @@ TEST_F(ScanPresenterTest, AStoredRevertChannelTheListLacksShowsAndStoresTheFirst
     scan_.PriorityMode = static_cast<std::uint8_t>(c.Mode);
     scan_.RevertChannel = static_cast<std::uint8_t>(c.Revert);
     ScanPresenter presenter = Open();
-    EXPECT_EQ(SelectedText(presenter.State().RevertChannel), c.Shown) << c.Mode << "/" << c.Revert;
+    EXPECT_EQ(SelectedText(presenter.State()["RevertChannel"].List), c.Shown) << c.Mode << "/" << c.Revert;
     ASSERT_TRUE(presenter.Ok());
     EXPECT_EQ(scan_.RevertChannel, c.Stored) << c.Mode << "/" << c.Revert;
     EXPECT_LE(scan_.PriorityMode, 3);
@@ -125,19 +125,19 @@ TEST_F(ScanPresenterTest, ChangingThePriorityModeKeepsTheRevertChannelOnlyWhileO
   scan_.RevertChannel = 4;  // "Last Called": offered in every mode
   {
     ScanPresenter presenter = Open();
-    presenter.SelectEntry(ScanList::PriorityMode, 2);
-    EXPECT_EQ(SelectedText(presenter.State().RevertChannel), "Last Called");
-    presenter.SelectEntry(ScanList::PriorityMode, 0);
-    EXPECT_EQ(SelectedText(presenter.State().RevertChannel), "Last Called");
+    presenter.SelectEntry("PriorityMode", 2);
+    EXPECT_EQ(SelectedText(presenter.State()["RevertChannel"].List), "Last Called");
+    presenter.SelectEntry("PriorityMode", 0);
+    EXPECT_EQ(SelectedText(presenter.State()["RevertChannel"].List), "Last Called");
   }
 
   scan_.RevertChannel = 7;  // "Pri2 + Talkback"
   ScanPresenter presenter = Open();
-  presenter.SelectEntry(ScanList::PriorityMode, 1);
-  EXPECT_EQ(SelectedText(presenter.State().RevertChannel), "Selected");
+  presenter.SelectEntry("PriorityMode", 1);
+  EXPECT_EQ(SelectedText(presenter.State()["RevertChannel"].List), "Selected");
   // The revert channel followed the shown entry, so going back does not bring the old one back.
-  presenter.SelectEntry(ScanList::PriorityMode, 3);
-  EXPECT_EQ(SelectedText(presenter.State().RevertChannel), "Selected");
+  presenter.SelectEntry("PriorityMode", 3);
+  EXPECT_EQ(SelectedText(presenter.State()["RevertChannel"].List), "Selected");
   ASSERT_TRUE(presenter.Ok());
   EXPECT_EQ(scan_.PriorityMode, 3);
   EXPECT_EQ(scan_.RevertChannel, 0);
@@ -160,16 +160,19 @@ TEST_F(ScanPresenterTest, TheScanTypeAndPriorityModeEnableTheListsTheyUse) {
     scan_.PriorityMode = static_cast<std::uint8_t>(c.Mode);
     ScanPresenter presenter = Open();
     const auto& s = presenter.State();
-    EXPECT_TRUE(s.ScanType.Enabled);
-    for (const ChoiceList* list : {&s.PriorityMode, &s.RevertChannel, &s.ScanBackTimeA, &s.ScanBackTimeB,
-                                   &s.RxResumeDelay, &s.TxResumeDelay}) {
+    EXPECT_TRUE(s["ScanType"].List.Enabled);
+    for (const ChoiceList* list :
+         {&s["PriorityMode"].List, &s["RevertChannel"].List, &s["ScanBackTimeA"].List,
+          &s["ScanBackTimeB"].List, &s["RxResumeDelay"].List, &s["TxResumeDelay"].List}) {
       EXPECT_EQ(list->Enabled, c.Settings) << c.Type << "/" << c.Mode;
     }
-    EXPECT_EQ(s.EntryTone.Enabled, c.Settings) << c.Type << "/" << c.Mode;
-    for (const ChoiceList* list : {&s.Priority1Group1, &s.Priority1Group2, &s.Priority1Group3}) {
+    EXPECT_EQ(s["ScanEntryTone"].List.Enabled, c.Settings) << c.Type << "/" << c.Mode;
+    for (const ChoiceList* list :
+         {&s["Priority1Group1"].List, &s["Priority1Group2"].List, &s["Priority1Group3"].List}) {
       EXPECT_EQ(list->Enabled, c.Priority1) << c.Type << "/" << c.Mode;
     }
-    for (const ChoiceList* list : {&s.Priority2Group1, &s.Priority2Group2, &s.Priority2Group3}) {
+    for (const ChoiceList* list :
+         {&s["Priority2Group1"].List, &s["Priority2Group2"].List, &s["Priority2Group3"].List}) {
       EXPECT_EQ(list->Enabled, c.Priority2) << c.Type << "/" << c.Mode;
     }
   }
@@ -181,18 +184,19 @@ TEST_F(ScanPresenterTest, SwitchingScanningOffDisablesTheListsButKeepsTheirValue
   scan_.RevertChannel = 6;
   scan_.ScanBackTimeA = 42;
   ScanPresenter presenter = Open();
-  presenter.SelectEntry(ScanList::ScanType, 0);
+  presenter.SelectEntry("ScanType", 0);
   const auto& s = presenter.State();
-  EXPECT_FALSE(s.PriorityMode.Enabled || s.Priority1Group1.Enabled || s.Priority2Group3.Enabled ||
-               s.RevertChannel.Enabled || s.TxResumeDelay.Enabled || s.EntryTone.Enabled);
+  EXPECT_FALSE(s["PriorityMode"].List.Enabled || s["Priority1Group1"].List.Enabled ||
+               s["Priority2Group3"].List.Enabled || s["RevertChannel"].List.Enabled ||
+               s["TxResumeDelay"].List.Enabled || s["ScanEntryTone"].List.Enabled);
 
   // A disabled control takes no choice.
-  presenter.SelectEntry(ScanList::PriorityMode, 0);
-  presenter.SelectEntry(ScanList::ScanBackTimeA, 0);
-  presenter.SetEntryTone(true);
-  EXPECT_EQ(SelectedText(s.PriorityMode), "Pri1 + Pri2");
-  EXPECT_EQ(SelectedText(s.ScanBackTimeA), "4.2");
-  EXPECT_FALSE(s.EntryTone.Checked);
+  presenter.SelectEntry("PriorityMode", 0);
+  presenter.SelectEntry("ScanBackTimeA", 0);
+  presenter.SetChecked("ScanEntryTone", true);
+  EXPECT_EQ(SelectedText(s["PriorityMode"].List), "Pri1 + Pri2");
+  EXPECT_EQ(SelectedText(s["ScanBackTimeA"].List), "4.2");
+  EXPECT_FALSE(s["ScanEntryTone"].Checked());
 
   ASSERT_TRUE(presenter.Ok());
   ScanSettings expected = NewScanSettings();
@@ -205,7 +209,7 @@ TEST_F(ScanPresenterTest, SwitchingScanningOffDisablesTheListsButKeepsTheirValue
 TEST_F(ScanPresenterTest, DelaysShowSecondsAndStoreTenths) {
   scan_.ScanType = kPriorityScan;
   const struct {
-    ScanList List;
+    const char* List;
     std::uint8_t ScanSettings::*Field;
     std::uint8_t Stored;
     std::string Shown;
@@ -213,31 +217,17 @@ TEST_F(ScanPresenterTest, DelaysShowSecondsAndStoreTenths) {
     std::string Last;
     std::uint8_t Saved;  // by OK without a change
   } cases[] = {
-      {ScanList::ScanBackTimeA, &ScanSettings::ScanBackTimeA, 20, "2.0", "0.5", "5.0", 20},
-      {ScanList::ScanBackTimeB, &ScanSettings::ScanBackTimeB, 50, "5.0", "0.5", "5.0", 50},
-      {ScanList::ScanBackTimeB, &ScanSettings::ScanBackTimeB, 4, "0.5", "0.5", "5.0", 5},
-      {ScanList::RxResumeDelay, &ScanSettings::RxResumeDelay, 1, "0.1", "0.1", "5.0", 1},
-      {ScanList::TxResumeDelay, &ScanSettings::TxResumeDelay, 0, "0.1", "0.1", "5.0", 1},
-      {ScanList::TxResumeDelay, &ScanSettings::TxResumeDelay, 51, "0.1", "0.1", "5.0", 1},
+      {"ScanBackTimeA", &ScanSettings::ScanBackTimeA, 20, "2.0", "0.5", "5.0", 20},
+      {"ScanBackTimeB", &ScanSettings::ScanBackTimeB, 50, "5.0", "0.5", "5.0", 50},
+      {"ScanBackTimeB", &ScanSettings::ScanBackTimeB, 4, "0.5", "0.5", "5.0", 5},
+      {"RxResumeDelay", &ScanSettings::RxResumeDelay, 1, "0.1", "0.1", "5.0", 1},
+      {"TxResumeDelay", &ScanSettings::TxResumeDelay, 0, "0.1", "0.1", "5.0", 1},
+      {"TxResumeDelay", &ScanSettings::TxResumeDelay, 51, "0.1", "0.1", "5.0", 1},
   };
   for (const auto& c : cases) {
     scan_.*c.Field = c.Stored;
     ScanPresenter presenter = Open();
-    const ChoiceList* shown = nullptr;
-    switch (c.List) {
-      case ScanList::ScanBackTimeA:
-        shown = &presenter.State().ScanBackTimeA;
-        break;
-      case ScanList::ScanBackTimeB:
-        shown = &presenter.State().ScanBackTimeB;
-        break;
-      case ScanList::RxResumeDelay:
-        shown = &presenter.State().RxResumeDelay;
-        break;
-      default:
-        shown = &presenter.State().TxResumeDelay;
-        break;
-    }
+    const ChoiceList* shown = &presenter.State()[c.List].List;
     EXPECT_EQ(SelectedText(*shown), c.Shown) << +c.Stored;
     EXPECT_EQ(shown->Entries.front().Text, c.First);
     EXPECT_EQ(shown->Entries.back().Text, c.Last);
@@ -247,8 +237,8 @@ TEST_F(ScanPresenterTest, DelaysShowSecondsAndStoreTenths) {
 
   scan_.ScanBackTimeA = 20;
   ScanPresenter presenter = Open();
-  presenter.SelectEntry(ScanList::ScanBackTimeA, 0);
-  EXPECT_EQ(SelectedText(presenter.State().ScanBackTimeA), "0.5");
+  presenter.SelectEntry("ScanBackTimeA", 0);
+  EXPECT_EQ(SelectedText(presenter.State()["ScanBackTimeA"].List), "0.5");
   ASSERT_TRUE(presenter.Ok());
   EXPECT_EQ(scan_.ScanBackTimeA, 5);
 }
@@ -265,14 +255,14 @@ TEST_F(ScanPresenterTest, PriorityChannelListsOfferTheExistingNormalChannels) {
   scan_.Priority2Group3 = 200;  // channel 201 is no normal channel
   ScanPresenter presenter = Open();
   const auto& s = presenter.State();
-  EXPECT_EQ(Texts(s.Priority1Group1), (std::vector<std::string>{"1", "2", "9", "150", "200"}));
-  EXPECT_EQ(Values(s.Priority1Group1), (std::vector<int>{0, 1, 8, 149, 199}));
-  EXPECT_EQ(SelectedText(s.Priority1Group1), "150");
-  EXPECT_EQ(SelectedText(s.Priority2Group1), "200");
-  EXPECT_EQ(SelectedText(s.Priority1Group2), "1");
-  EXPECT_EQ(SelectedText(s.Priority2Group3), "1");
+  EXPECT_EQ(Texts(s["Priority1Group1"].List), (std::vector<std::string>{"1", "2", "9", "150", "200"}));
+  EXPECT_EQ(Values(s["Priority1Group1"].List), (std::vector<int>{0, 1, 8, 149, 199}));
+  EXPECT_EQ(SelectedText(s["Priority1Group1"].List), "150");
+  EXPECT_EQ(SelectedText(s["Priority2Group1"].List), "200");
+  EXPECT_EQ(SelectedText(s["Priority1Group2"].List), "1");
+  EXPECT_EQ(SelectedText(s["Priority2Group3"].List), "1");
 
-  Choose(presenter, ScanList::Priority1Group3, s.Priority1Group3, "9");
+  Choose(presenter, "Priority1Group3", s["Priority1Group3"].List, "9");
   ASSERT_TRUE(presenter.Ok());
   EXPECT_EQ(scan_.Priority1Group1, 149);
   EXPECT_EQ(scan_.Priority2Group1, 199);
@@ -286,8 +276,8 @@ TEST_F(ScanPresenterTest, WithoutChannelsTheListsOfferChannelOne) {
   scan_.ScanType = kPriorityScan;
   scan_.PriorityMode = 3;
   ScanPresenter presenter = Open();
-  EXPECT_EQ(Texts(presenter.State().Priority2Group2), std::vector<std::string>{"1"});
-  EXPECT_EQ(SelectedText(presenter.State().Priority2Group2), "1");
+  EXPECT_EQ(Texts(presenter.State()["Priority2Group2"].List), std::vector<std::string>{"1"});
+  EXPECT_EQ(SelectedText(presenter.State()["Priority2Group2"].List), "1");
   ASSERT_TRUE(presenter.Ok());
   EXPECT_EQ(scan_.Priority2Group2, 0);
 }
@@ -298,7 +288,7 @@ TEST_F(ScanPresenterTest, AnEntryToneAboveOneIsCorrectedByOkOnly) {
   const ScanSettings opened = scan_;
   {
     ScanPresenter presenter = Open();
-    EXPECT_FALSE(presenter.State().EntryTone.Checked);
+    EXPECT_FALSE(presenter.State()["ScanEntryTone"].Checked());
     presenter.Cancel();
   }
   EXPECT_EQ(scan_, opened) << "Cancel must leave an untouched configuration unmodified";
@@ -308,7 +298,7 @@ TEST_F(ScanPresenterTest, AnEntryToneAboveOneIsCorrectedByOkOnly) {
   EXPECT_EQ(scan_.ScanEntryTone, 0);
 
   ScanPresenter again = Open();
-  again.SetEntryTone(true);
+  again.SetChecked("ScanEntryTone", true);
   ASSERT_TRUE(again.Ok());
   EXPECT_EQ(scan_.ScanEntryTone, 1);
 }
@@ -325,9 +315,9 @@ TEST_F(ScanPresenterTest, CancelDropsEveryChangeAndOkWithoutChangesKeepsTheRecor
   const ScanSettings opened = scan_;
   {
     ScanPresenter presenter = Open();
-    presenter.SelectEntry(ScanList::PriorityMode, 1);
-    presenter.SelectEntry(ScanList::RxResumeDelay, 0);
-    presenter.SetEntryTone(false);
+    presenter.SelectEntry("PriorityMode", 1);
+    presenter.SelectEntry("RxResumeDelay", 0);
+    presenter.SetChecked("ScanEntryTone", false);
     presenter.Cancel();
   }
   EXPECT_EQ(scan_, opened);
