@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "app/auto_test_presenter.h"
+#include "editors/auto_test_presenter.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/backup_list_presenter.h"
+#include "editors/backup_list_presenter.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {

@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/commu_book_presenter.h"
+#include "editors/commu_book_presenter.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "app/fleet_presenter.h"
+#include "editors/fleet_presenter.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "ui/language_dialog.h"
 
-#include "app/language_presenter.h"
+#include "editors/language_presenter.h"
 #include "ui/choice_dialog.h"
 
 namespace hvt {

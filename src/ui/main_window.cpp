@@ -21,7 +21,7 @@
 #include <QTime>
 #include <QUrl>
 
-#include "app/channel_cell_editing.h"
+#include "editors/channel_cell_editing.h"
 #include "app/user_manual.h"
 #include "app/window_placement.h"
 #include "i18n/caption_title.h"

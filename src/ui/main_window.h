@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_presenter.h"
+#include "editors/main_window_presenter.h"
 #include "app/radio_session.h"
 #include "i18n/prompter.h"
 #include "qt/radio_link.h"

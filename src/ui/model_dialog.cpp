@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/model_presenter.h"
+#include "editors/model_presenter.h"
 #include "model/band.h"
 #include "ui/view_helpers.h"
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "app/app_context.h"
-#include "app/port_presenter.h"
+#include "editors/port_presenter.h"
 #include "i18n/prompter.h"
 
 namespace hvt {

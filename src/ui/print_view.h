@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/print_document.h"
+#include "editors/print_document.h"
 #include "files/file_io.h"
 #include "i18n/prompter.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "app/app_context.h"
-#include "app/progress_presenter.h"
+#include "editors/progress_presenter.h"
 #include "link/radio_protocol.h"
 
 class QLabel;

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "app/test_data_presenter.h"
+#include "editors/test_data_presenter.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_window_presenter.h"
+#include "editors/main_window_presenter.h"
 #include "files/configuration_file.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"

@@ -32,10 +32,11 @@ const std::map<std::string, Layers>& AllowedIncludes() {
         {"link", {"link", "model", "i18n"}},
         // The loopback port implements the link's port interface.
         {"radio", {"radio", "model", "i18n", "link"}},
-        {"editors", {"editors", "model", "i18n", "files"}},
-        {"app", {"app", "editors", "link", "files", "radio", "model", "i18n"}},
+        {"app", {"app", "link", "files", "radio", "model", "i18n"}},
+        // Every window's presenter, over the workspace and the records it edits.
+        {"editors", {"editors", "app", "link", "files", "radio", "model", "i18n"}},
     };
-    Layers belowQt = table["app"];
+    Layers belowQt = table["editors"];
     belowQt.insert("qt");
     table["qt"] = belowQt;
     Layers ui = belowQt;
@@ -109,7 +110,8 @@ TEST(LayeringTest, CatchesIncludesUpwardsAndQtBelowTheAdapters) {
   write("ui/fine.cpp", "#include <QWidget>\n#include \"qt/adapter.h\"\n#include \"model/band.h\"\n");
   write("model/up.cpp", "#include \"model/a.h\"\n  #  include \"app/workspace.h\"\n");
   write("link/qt.h", "#include <QtCore/QTimer>\n");
-  write("editors/sideways.h", "#include \"link/radio_operation.h\"\n#include \"local.h\"\n");
+  write("editors/sideways.h", "#include \"qt/radio_link.h\"\n#include \"local.h\"\n");
+  write("app/up.h", "#include \"editors/presenter.h\"\n");
   write("cli/gui.cpp", "#include \"ui/main_window.h\"\n");
   write("ui/cli.cpp", "#include \"cli/session.h\"\n");
   write("extra/new.cpp", "#include \"model/band.h\"\n");
@@ -117,8 +119,9 @@ TEST(LayeringTest, CatchesIncludesUpwardsAndQtBelowTheAdapters) {
 
   EXPECT_EQ(LayeringViolations(root.Path()),
             (std::vector<std::string>{
+                "app/up.h:1: app includes \"editors/presenter.h\"",
                 "cli/gui.cpp:1: cli includes \"ui/main_window.h\"",
-                "editors/sideways.h:1: editors includes \"link/radio_operation.h\"",
+                "editors/sideways.h:1: editors includes \"qt/radio_link.h\"",
                 "editors/sideways.h:2: editors includes \"local.h\"",
                 "extra/new.cpp:1: folder extra has no place among the layers",
                 "link/qt.h:1: link includes Qt <QtCore/QTimer>",

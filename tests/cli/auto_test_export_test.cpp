@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/auto_test_presenter.h"
+#include "editors/auto_test_presenter.h"
 #include "cli/cli_fixture.h"
 #include "files/configuration_file.h"
 #include "qt/app_folders.h"

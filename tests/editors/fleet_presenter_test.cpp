@@ -1,7 +1,7 @@
 // The window that writes to several radios, without widgets: its ports, what it allows when, what
 // it asks, and what each row shows while radios on loopback ports are written in simulated time.
 
-#include "app/fleet_presenter.h"
+#include "editors/fleet_presenter.h"
 
 #include <gtest/gtest.h>
 

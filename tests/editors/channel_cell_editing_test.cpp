@@ -1,4 +1,4 @@
-#include "app/channel_cell_editing.h"
+#include "editors/channel_cell_editing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "app/main_window_presenter.h"
+#include "editors/main_window_presenter.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/channel_cell_editing.h"
+#include "editors/channel_cell_editing.h"
 #include "files/channel_csv.h"
 #include "i18n/fill_in.h"
 #include "i18n/text_keys.h"

@@ -1,4 +1,4 @@
-#include "app/test_data_presenter.h"
+#include "editors/test_data_presenter.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "app/language_presenter.h"
+#include "editors/language_presenter.h"
 
 #include <gtest/gtest.h>
 

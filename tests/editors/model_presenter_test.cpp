@@ -1,4 +1,4 @@
-#include "app/model_presenter.h"
+#include "editors/model_presenter.h"
 
 #include <gtest/gtest.h>
 

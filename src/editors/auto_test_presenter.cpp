@@ -1,4 +1,4 @@
-#include "app/auto_test_presenter.h"
+#include "editors/auto_test_presenter.h"
 
 #include "i18n/text_keys.h"
 

@@ -1,4 +1,4 @@
-#include "app/port_presenter.h"
+#include "editors/port_presenter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/print_document.h"
+#include "editors/print_document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/backup_list_presenter.h"
+#include "editors/backup_list_presenter.h"
 
 #include "i18n/text_keys.h"
 

@@ -1,4 +1,4 @@
-#include "app/model_presenter.h"
+#include "editors/model_presenter.h"
 
 #include "i18n/text_keys.h"
 #include "model/band.h"

@@ -15,7 +15,7 @@
 
 #include "app/app_context.h"
 #include "app/fleet_run.h"
-#include "app/port_presenter.h"
+#include "editors/port_presenter.h"
 #include "app/workspace.h"
 #include "editors/presenter.h"
 

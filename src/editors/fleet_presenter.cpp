@@ -1,4 +1,4 @@
-#include "app/fleet_presenter.h"
+#include "editors/fleet_presenter.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/language_presenter.h"
+#include "editors/language_presenter.h"
 
 #include "i18n/language.h"
 #include "i18n/text_keys.h"

@@ -1,4 +1,4 @@
-#include "app/main_window_presenter.h"
+#include "editors/main_window_presenter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/commu_book_presenter.h"
+#include "editors/commu_book_presenter.h"
 
 #include "i18n/text_keys.h"
 #include "model/text.h"

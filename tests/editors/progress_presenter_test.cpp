@@ -1,4 +1,4 @@
-#include "app/progress_presenter.h"
+#include "editors/progress_presenter.h"
 
 #include <gtest/gtest.h>
 
