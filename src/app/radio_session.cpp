@@ -39,8 +39,6 @@ bool RadioSession::StartInformationRead() {
   return operation_.StartInformationRead();
 }
 
-std::tm RadioSession::Now() const { return clock_ ? clock_() : LocalNow(); }
-
 void RadioSession::Cancel() {
   if (state_ != SessionState::Running) return;
   Enter(SessionState::Cancelling);
@@ -72,7 +70,6 @@ void RadioSession::Accept(const OperationResult& result) {
   if (!result.Success) return;
   if (result.Data.Identity) {
     context_.SetModelName(result.Data.Identity->Model);
-    context_.SetFirmwareVersion(result.Data.Identity->Version);
   }
   switch (result.Kind) {
     case OperationKind::Read:
@@ -81,7 +78,7 @@ void RadioSession::Accept(const OperationResult& result) {
                                                     ? *result.Data.Identity->Band()
                                                     : context_.Band());
       lastBackup_ = KeepBackup(context_.Folders().BackupFolder(), workspace_.Current(),
-                               DecodeEmbeddedInfo(result.Data.Information).SerialNumber, Now());
+                               DecodeEmbeddedInfo(result.Data.Information).SerialNumber, LocalNow());
       if (!lastBackup_.File) {
         operation_.AddToOutcome(
             FillIn(context_.Texts().BuiltIn(BuiltInText::NoBackupKept), {lastBackup_.Problem}));
