@@ -24,6 +24,7 @@
 
 #include "editors/channel_edit_presenter.h"
 #include "model/five_tone_settings.h"
+#include "model/frequency.h"
 #include "model/two_tone_settings.h"
 #include "ui/drawing_prompter.h"
 #include "ui/view_helpers.h"
@@ -139,8 +140,8 @@ class ChannelDialog final : public QDialog {
       box->installEventFilter(this);
       return box;
     };
-    receive_ = lineEdit(ChannelEditPresenter::kFrequencyBoxLength);
-    transmit_ = lineEdit(ChannelEditPresenter::kFrequencyBoxLength);
+    receive_ = lineEdit(kFrequencyTextLength);
+    transmit_ = lineEdit(kFrequencyTextLength);
     customTone_ = lineEdit(ChannelEditPresenter::kCustomToneBoxLength);
     for (QLineEdit*& box : names_) {
       box = lineEdit(1);
