@@ -140,8 +140,7 @@ class AlertDialog final : public QDialog {
 bool RunAlertDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   Configuration& c = workspace.Current();
   AlertPresenter presenter(c.Alert, c.Channels, c.Dtmf, c.FiveTone, context.Texts(), prompter);
-  AlertDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<AlertDialog>(parent, presenter);
 }
 
 }  // namespace hvt

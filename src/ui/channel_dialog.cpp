@@ -38,12 +38,6 @@ constexpr int kCheckCount = static_cast<int>(ChannelCheck::EncodeInverted) + 1;
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
-bool IsEnter(const QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const int key = static_cast<const QKeyEvent*>(event)->key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 // Tone or code lists that take turns in one place: a page per list and an empty page for none.
 class Alternatives {
  public:
@@ -99,11 +93,7 @@ class ChannelDialog final : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (IsEnter(event)) {
-      // Enter walks through the fields; OK is a button away.
-      focusNextChild();
-      return true;
-    }
+    if (EnterMovesToNextField(*this, *event)) return true;
     for (int box = 0; box < ChannelEditPresenter::kNameBoxes; ++box) {
       if (watched == names_[static_cast<std::size_t>(box)] && event->type() == QEvent::KeyPress) {
         return TypeIntoNameBox(box, *static_cast<QKeyEvent*>(event));

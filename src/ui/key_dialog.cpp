@@ -107,8 +107,7 @@ class KeyDialog final : public QDialog {
 
 bool RunKeyDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   KeyPresenter presenter(workspace.Current().Options, context.Texts(), prompter);
-  KeyDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<KeyDialog>(parent, presenter);
 }
 
 }  // namespace hvt

@@ -31,8 +31,6 @@ const std::vector<std::vector<OptionGroup>> kColumns = {
     {OptionGroup::Other},
 };
 
-bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
-
 class OptionDialog final : public QDialog {
  public:
   OptionDialog(QWidget* parent, OptionPresenter& presenter) : QDialog(parent), presenter_(presenter) {
@@ -58,12 +56,9 @@ class OptionDialog final : public QDialog {
   // Enter moves on to the next control, as Tab does; OK stays on its button. The password box
   // takes no copying or pasting and selects its text when entered.
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (EnterMovesToNextField(*this, *event)) return true;
     if (event->type() == QEvent::KeyPress) {
       const auto& key = static_cast<const QKeyEvent&>(*event);
-      if (IsEnter(key)) {
-        focusNextChild();
-        return true;
-      }
       if (watched == password_ && (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste) ||
                                    key.matches(QKeySequence::Cut))) {
         return true;
@@ -156,8 +151,7 @@ class OptionDialog final : public QDialog {
 bool RunOptionDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   Configuration& configuration = workspace.Current();
   OptionPresenter presenter(configuration.Options, configuration.Channels, context.Texts(), prompter);
-  OptionDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<OptionDialog>(parent, presenter);
 }
 
 }  // namespace hvt

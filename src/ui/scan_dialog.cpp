@@ -137,8 +137,7 @@ class ScanDialog final : public QDialog {
 bool RunScanDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   Configuration& configuration = workspace.Current();
   ScanPresenter presenter(configuration.Scan, configuration.Channels, context.Texts(), prompter);
-  ScanDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<ScanDialog>(parent, presenter);
 }
 
 }  // namespace hvt

@@ -263,7 +263,7 @@ TEST_F(MainWindowEndToEnd, TheInformationWindowShowsTheRadiosSerialNumber) {
   QTimer watcher;
   QObject::connect(&watcher, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal->objectName() != QLatin1String("FrmEMG")) return;
+    if (modal == nullptr || modal->objectName() != QLatin1String("embeddedInfoWindow")) return;
     for (const QLineEdit* box : modal->findChildren<QLineEdit*>()) boxes.append(box->text());
     modal->close();
   });

@@ -344,7 +344,7 @@ const std::vector<WindowCase>& Windows() {
          for (int row = 0; row < table->rowCount(); ++row)
            table->item(row, FleetDialog::kPortColumn)->setCheckState(Qt::Checked);
          f.Prompter.Answers = {PromptAnswer::Yes};
-         dialog.findChild<QPushButton*>(QStringLiteral("FleetStart"))->click();
+         dialog.findChild<QPushButton*>(QStringLiteral("fleetStart"))->click();
          ASSERT_TRUE(RunEventsUntil([&dialog] { return !dialog.Presenter().IsRunning(); }, 30000));
          QCoreApplication::processEvents();
          EXPECT_FALSE(table->item(0, FleetDialog::kDetailColumn)->text().isEmpty());
