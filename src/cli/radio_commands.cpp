@@ -10,9 +10,9 @@
 #include "cli/link_driver.h"
 #include "cli/output_target.h"
 #include "cli/session.h"
-#include "cli/stop_signals.h"
-#include "files/file_io.h"
 #include "model/codec_chain.h"
+#include "posix/file_io.h"
+#include "posix/stop_signals.h"
 #include "qt/serial_ports.h"
 
 namespace hvt::cli {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/file_io.h"
 #include "model/test_mode_data.h"
+#include "posix/file_io.h"
 
 namespace hvt {
 
