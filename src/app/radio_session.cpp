@@ -13,7 +13,7 @@ RadioSession::RadioSession(AppContext& context, Workspace& workspace, LinkPort& 
 bool RadioSession::StartRead() {
   if (operation_.IsRunning() || !workspace_.OfferToSaveChanges()) return false;
   lastResult_.reset();
-  lastBackup_ = {};
+  lastBackup_.reset();
   return operation_.StartRead(testDataOn_);
 }
 
@@ -79,9 +79,9 @@ void RadioSession::Accept(const OperationResult& result) {
                                                     : context_.Band());
       lastBackup_ = KeepBackup(context_.Folders().BackupFolder(), workspace_.Current(),
                                DecodeEmbeddedInfo(result.Data.Information).SerialNumber, LocalNow());
-      if (!lastBackup_.File) {
+      if (!*lastBackup_) {
         operation_.AddToOutcome(
-            FillIn(context_.Texts().BuiltIn(BuiltInText::NoBackupKept), {lastBackup_.Problem}));
+            FillIn(context_.Texts().BuiltIn(BuiltInText::NoBackupKept), {lastBackup_->Detail}));
       }
       break;
     case OperationKind::InformationRead:

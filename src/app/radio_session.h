@@ -52,8 +52,8 @@ class RadioSession final : private RadioOperationObserver {
   void SetStateListener(std::function<void(SessionState)> listener) { stateChanged_ = std::move(listener); }
 
   const std::optional<OperationResult>& LastResult() const { return lastResult_; }
-  // Where the last successful read was kept, or why it could not be.
-  const BackupResult& LastBackup() const { return lastBackup_; }
+  // Where the last successful read was kept, or why it could not be; nothing before one.
+  const std::optional<BackupResult>& LastBackup() const { return lastBackup_; }
   // The radio's service information from the last successful information read.
   const std::optional<EmbeddedInfo>& Information() const { return information_; }
 
@@ -76,7 +76,7 @@ class RadioSession final : private RadioOperationObserver {
   SessionState state_ = SessionState::Idle;
   std::optional<OperationResult> lastResult_;
   std::optional<EmbeddedInfo> information_;
-  BackupResult lastBackup_;
+  std::optional<BackupResult> lastBackup_;
 };
 
 }  // namespace hvt

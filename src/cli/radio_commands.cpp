@@ -113,8 +113,9 @@ class RadioRun {
 
   // Where the configuration read was kept as a backup; why it was not, the outcome message said.
   void TellBackup() {
-    const BackupResult& backup = radio_.LastBackup();
-    if (backup.File) session_.Prompter().Tell("backup of what the radio held: " + backup.File->string());
+    const std::optional<BackupResult>& backup = radio_.LastBackup();
+    if (backup && *backup)
+      session_.Prompter().Tell("backup of what the radio held: " + backup->Value.string());
   }
 
   // The exit code of an operation that did not succeed.

@@ -225,9 +225,8 @@ const std::vector<WindowCase>& Windows() {
        }},
       {"backup list",
        [](const Fixture& f) {
-         ASSERT_TRUE(
-             KeepBackup(f.Context.Folders().BackupFolder(), f.Work.Current(), "0123456789ABCDEF", LocalNow())
-                 .File);
+         ASSERT_TRUE(KeepBackup(f.Context.Folders().BackupFolder(), f.Work.Current(), "0123456789ABCDEF",
+                                LocalNow()));
          CheckModal(f, [&] { RunBackupListDialog(nullptr, f.Context, f.Work, f.Prompter); });
        }},
       // A tone list appearing must not move OK and Cancel.
