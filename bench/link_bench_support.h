@@ -23,8 +23,8 @@
 #include "qt/qt_reply_timer.h"
 #include "qt/serial_link_port.h"
 #ifdef Q_OS_LINUX
-#include "qt/poll_loop.h"
-#include "qt/terminal_link_port.h"
+#include "posix/poll_loop.h"
+#include "posix/terminal_link_port.h"
 #endif
 
 namespace hvt {
@@ -122,7 +122,7 @@ class ToolsLoop final : public LoopUnderTest {
  public:
   std::string Name() const override { return "PollLoop, as the command-line tool"; }
   std::unique_ptr<LinkPort> NewPort(const std::string& path) override {
-    return std::make_unique<TerminalLinkPort>(QString::fromStdString(path), loop_.NewWatch());
+    return std::make_unique<TerminalLinkPort>(path, loop_.NewWatch());
   }
   std::unique_ptr<ReplyTimer> NewTimer() override { return loop_.NewTimer(); }
   void RunWhile(const std::function<bool()>& running) override { loop_.RunWhile(running); }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "files/configuration_file.h"
-#include "files/file_io.h"
+#include "posix/file_io.h"
 
 namespace hvt {
 

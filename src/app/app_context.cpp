@@ -50,8 +50,6 @@ AppContext AppContext::Start(const AppFolders& folders, std::string_view systemL
   return context;
 }
 
-std::filesystem::path AppContext::LanguageFile() const { return LanguageFileOf(LanguageId()); }
-
 std::filesystem::path AppContext::LanguageFileOf(int languageId) const {
   return folders_.Data / "language" / std::string(LanguageFileName(languageId));
 }

@@ -41,7 +41,6 @@ class AppContext {
   const AppFolders& Folders() const { return folders_; }
 
   int LanguageId() const { return texts_.LanguageId(); }
-  std::filesystem::path LanguageFile() const;
   // Texts from the language's file; a missing file gives empty texts (start-up, command line).
   void SetLanguage(int languageId);
   // The user's switch: false, keeping the current language, when the file of `languageId` is
@@ -52,22 +51,14 @@ class AppContext {
 
   const std::string& ModelName() const { return modelName_; }
   std::string ModelTitle() const;
-  const std::string& FirmwareVersion() const { return firmwareVersion_; }
   void SetModelName(std::string_view name) { modelName_ = name; }
-  void SetFirmwareVersion(std::string_view version) { firmwareVersion_ = version; }
 
   BandVariant Band() const { return band_; }
   std::string_view BandText() const { return hvt::BandText(band_); }
   const BandLimits& Limits() const { return limits_; }
   void ApplyBandVariant(BandVariant variant);
-  FrequencyRange RxRange(int row) const { return limits_.Rx.at(static_cast<std::size_t>(row)); }
-  FrequencyRange TxRange(int row) const { return limits_.Tx.at(static_cast<std::size_t>(row)); }
 
   int PortNumber() const { return portNumber_; }
-  void SetPortNumber(int port) {
-    portNumber_ = port;
-    portName_.clear();
-  }
   // The port to use: "COMn" for a numbered port, else the saved name (empty when none is set).
   std::string PortName() const;
   // "COM3" sets the number 3; any other name is kept as it is, with the number 0.
@@ -89,7 +80,6 @@ class AppContext {
   AppFolders folders_;
   LanguageTexts texts_;
   std::string modelName_{kModelName};
-  std::string firmwareVersion_{kFirmwareVersion};
   BandVariant band_ = BandVariant::Full;
   BandLimits limits_ = LimitsOf(BandVariant::Full);
   int portNumber_ = 0;

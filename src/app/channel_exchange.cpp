@@ -1,7 +1,7 @@
 #include "app/channel_exchange.h"
 
 #include "files/channel_csv.h"
-#include "files/file_io.h"
+#include "posix/file_io.h"
 
 namespace hvt {
 

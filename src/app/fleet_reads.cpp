@@ -57,7 +57,7 @@ std::vector<FleetReadFile> SaveFleetReads(const FleetRun& fleet, AppContext& con
     }
     BackupResult backup =
         KeepBackup(context.Folders().BackupFolder(), workspace.Current(), serial, LocalNow());
-    files[i].Backup = std::move(backup.File);
+    if (backup) files[i].Backup = std::move(backup.Value);
   }
   return files;
 }

@@ -110,7 +110,7 @@ BackupResult KeepBackup(const std::filesystem::path& folder, const Configuration
                         std::string_view serial, const std::tm& time) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return {std::nullopt, folder.string() + ": " + error.message()};
+  if (error) return BackupResult::Failure(BackupCheck::NotKept, folder.string() + ": " + error.message());
   const std::string name = BackupFileName(serial, time);
   std::filesystem::path file = folder / name;
   // Two reads within one second keep both.
@@ -119,10 +119,11 @@ BackupResult KeepBackup(const std::filesystem::path& folder, const Configuration
                      std::string(kExtension));
   }
   const FileCheckResult written = WriteConfigurationFile(file, configuration);
-  if (written != FileCheck::Ok) return {std::nullopt, file.string() + ": " + written.Detail};
+  if (written != FileCheck::Ok)
+    return BackupResult::Failure(BackupCheck::NotKept, file.string() + ": " + written.Detail);
   const std::vector<Backup> backups = ListBackups(folder);
   for (std::size_t i = kBackupsKept; i < backups.size(); ++i) std::filesystem::remove(backups[i].File, error);
-  return {file, {}};
+  return BackupResult::Success(file);
 }
 
 }  // namespace hvt

@@ -16,6 +16,7 @@
 
 #include "files/configuration_file.h"
 #include "model/configuration.h"
+#include "model/result.h"
 
 namespace hvt {
 
@@ -42,12 +43,11 @@ std::tm LocalNow();
 // The backups in `folder`, newest first; other files are not listed.
 std::vector<Backup> ListBackups(const std::filesystem::path& folder);
 
+enum class BackupCheck { Kept, NotKept };
+using BackupResult = Result<BackupCheck, std::filesystem::path>;
+
 // Writes `configuration` as a new backup and removes the oldest beyond kBackupsKept. The path
 // written, or the reason it could not be.
-struct BackupResult {
-  std::optional<std::filesystem::path> File;
-  std::string Problem;
-};
 BackupResult KeepBackup(const std::filesystem::path& folder, const Configuration& configuration,
                         std::string_view serial, const std::tm& time);
 

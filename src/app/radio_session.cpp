@@ -13,7 +13,7 @@ RadioSession::RadioSession(AppContext& context, Workspace& workspace, LinkPort& 
 bool RadioSession::StartRead() {
   if (operation_.IsRunning() || !workspace_.OfferToSaveChanges()) return false;
   lastResult_.reset();
-  lastBackup_ = {};
+  lastBackup_.reset();
   return operation_.StartRead(testDataOn_);
 }
 
@@ -38,8 +38,6 @@ bool RadioSession::StartInformationRead() {
   lastResult_.reset();
   return operation_.StartInformationRead();
 }
-
-std::tm RadioSession::Now() const { return clock_ ? clock_() : LocalNow(); }
 
 void RadioSession::Cancel() {
   if (state_ != SessionState::Running) return;
@@ -72,7 +70,6 @@ void RadioSession::Accept(const OperationResult& result) {
   if (!result.Success) return;
   if (result.Data.Identity) {
     context_.SetModelName(result.Data.Identity->Model);
-    context_.SetFirmwareVersion(result.Data.Identity->Version);
   }
   switch (result.Kind) {
     case OperationKind::Read:
@@ -81,10 +78,10 @@ void RadioSession::Accept(const OperationResult& result) {
                                                     ? *result.Data.Identity->Band()
                                                     : context_.Band());
       lastBackup_ = KeepBackup(context_.Folders().BackupFolder(), workspace_.Current(),
-                               DecodeEmbeddedInfo(result.Data.Information).SerialNumber, Now());
-      if (!lastBackup_.File) {
+                               DecodeEmbeddedInfo(result.Data.Information).SerialNumber, LocalNow());
+      if (!*lastBackup_) {
         operation_.AddToOutcome(
-            FillIn(context_.Texts().BuiltIn(BuiltInText::NoBackupKept), {lastBackup_.Problem}));
+            FillIn(context_.Texts().BuiltIn(BuiltInText::NoBackupKept), {lastBackup_->Detail}));
       }
       break;
     case OperationKind::InformationRead:

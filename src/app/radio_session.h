@@ -4,7 +4,6 @@
 // workspace and the link. The desktop program and the command-line tool drive it the same way;
 // they only differ in the port, the timer and the prompter they give it.
 
-#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -40,7 +39,6 @@ class RadioSession final : private RadioOperationObserver {
   // Whether a write reads its blocks back; the write confirmation may change it, and the choice
   // made there holds for the next write.
   void SetVerifyAfterWrite(bool on) { verifyAfterWrite_ = on; }
-  bool VerifyAfterWrite() const { return verifyAfterWrite_; }
 
   // Reads and writes carry the test-data area too while this is on.
   void SetTestDataOn(bool on) { testDataOn_ = on; }
@@ -54,10 +52,8 @@ class RadioSession final : private RadioOperationObserver {
   void SetStateListener(std::function<void(SessionState)> listener) { stateChanged_ = std::move(listener); }
 
   const std::optional<OperationResult>& LastResult() const { return lastResult_; }
-  // Where the last successful read was kept, or why it could not be.
-  const BackupResult& LastBackup() const { return lastBackup_; }
-  // The local time backups are named by; the clock by default.
-  void SetClock(std::function<std::tm()> clock) { clock_ = std::move(clock); }
+  // Where the last successful read was kept, or why it could not be; nothing before one.
+  const std::optional<BackupResult>& LastBackup() const { return lastBackup_; }
   // The radio's service information from the last successful information read.
   const std::optional<EmbeddedInfo>& Information() const { return information_; }
 
@@ -67,7 +63,6 @@ class RadioSession final : private RadioOperationObserver {
   void OnRunningChanged(bool running) override;
   void Enter(SessionState state);
   void Accept(const OperationResult& result);
-  std::tm Now() const;
 
   AppContext& context_;
   Workspace& workspace_;
@@ -81,8 +76,7 @@ class RadioSession final : private RadioOperationObserver {
   SessionState state_ = SessionState::Idle;
   std::optional<OperationResult> lastResult_;
   std::optional<EmbeddedInfo> information_;
-  BackupResult lastBackup_;
-  std::function<std::tm()> clock_;
+  std::optional<BackupResult> lastBackup_;
 };
 
 }  // namespace hvt

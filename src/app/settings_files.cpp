@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "files/file_io.h"
 #include "i18n/ini_document.h"
 #include "model/record.h"
+#include "posix/file_io.h"
 
 namespace hvt {
 

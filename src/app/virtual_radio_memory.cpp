@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/factory_template.h"
-#include "files/file_io.h"
 #include "model/codec_chain.h"
+#include "posix/file_io.h"
 
 namespace hvt {
 

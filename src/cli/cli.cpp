@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/command.h"
+#include "model/result.h"
 #include "qt/app_folders.h"
 
 namespace hvt::cli {
@@ -64,22 +65,22 @@ const Command* FindCommand(std::string_view name) {
 // A word that cannot be an option's value: it reads as the next option.
 bool LooksLikeOption(std::string_view word) { return word.starts_with("--"); }
 
-struct ParseOutcome {
-  std::optional<ParsedCommand> Parsed;
-  bool HelpWanted = false;
-  std::string Error;
-};
+// Help asked for is no failure, but leaves nothing to run either.
+enum class ParseCheck { Parsed, HelpWanted, Wrong };
+using ParseOutcome = Result<ParseCheck, ParsedCommand>;
 
 ParseOutcome ParseCommand(const Command& command, std::span<const std::string> words) {
   ParsedCommand parsed;
-  const auto fail = [](std::string error) { return ParseOutcome{.Error = std::move(error)}; };
+  const auto fail = [](std::string error) {
+    return ParseOutcome::Failure(ParseCheck::Wrong, std::move(error));
+  };
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (!word.starts_with("-") || word == "-") {
       parsed.Arguments.push_back(word);
       continue;
     }
-    if (word == "--help") return {.HelpWanted = true};
+    if (word == "--help") return ParseOutcome::Failure(ParseCheck::HelpWanted, {});
     const auto declared = std::find_if(command.Options.begin(), command.Options.end(),
                                        [&word](const OptionSpec& option) { return option.Name == word; });
     if (declared == command.Options.end()) return fail("unknown option " + word);
@@ -104,7 +105,7 @@ ParseOutcome ParseCommand(const Command& command, std::span<const std::string> w
     return fail("expected " + std::to_string(command.Arguments.size()) + " argument(s), got " +
                 std::to_string(parsed.Arguments.size()));
   }
-  return {.Parsed = std::move(parsed)};
+  return ParseOutcome::Success(std::move(parsed));
 }
 
 int UsageError(std::ostream& err, std::string_view message) {
@@ -170,12 +171,12 @@ int Run(const std::vector<std::string>& arguments, const Console& console) {
   const std::span<const std::string> words(arguments.begin() + static_cast<std::ptrdiff_t>(next) + 1,
                                            arguments.end());
   const ParseOutcome parsed = ParseCommand(*command, words);
-  if (parsed.HelpWanted) {
+  if (parsed == ParseCheck::HelpWanted) {
     PrintCommandHelp(*command, out);
     return kExitOk;
   }
-  if (!parsed.Parsed) {
-    err << kProgram << " " << command->Name << ": " << parsed.Error << "\nTry '" << kProgram << " "
+  if (!parsed) {
+    err << kProgram << " " << command->Name << ": " << parsed.Detail << "\nTry '" << kProgram << " "
         << command->Name << " --help'.\n";
     return kExitUsage;
   }
@@ -188,7 +189,7 @@ int Run(const std::vector<std::string>& arguments, const Console& console) {
       return kExitFailure;
     }
   }
-  return command->Run(*parsed.Parsed, io);
+  return command->Run(parsed.Value, io);
 }
 
 }  // namespace hvt::cli

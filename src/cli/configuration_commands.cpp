@@ -11,8 +11,8 @@
 #include "cli/channel_listing.h"
 #include "cli/json_writer.h"
 #include "cli/session.h"
-#include "files/file_io.h"
 #include "model/codec_chain.h"
+#include "posix/file_io.h"
 
 namespace hvt::cli {
 

@@ -11,8 +11,8 @@
 #include "cli/output_target.h"
 #include "cli/serial_loop.h"
 #include "cli/session.h"
-#include "cli/stop_signals.h"
 #include "model/codec_chain.h"
+#include "posix/stop_signals.h"
 
 namespace hvt::cli {
 

@@ -1,10 +1,9 @@
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <iostream>
 #include <string_view>
 
 #include "cli/cli.h"
+#include "posix/standard_streams.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
@@ -13,5 +12,5 @@ int main(int argc, char* argv[]) {
   return hvt::cli::Run(arguments, {.Out = std::cout,
                                    .Err = std::cerr,
                                    .Input = hvt::cli::StandardInputTerminal(),
-                                   .ErrIsTerminal = isatty(STDERR_FILENO) == 1});
+                                   .ErrIsTerminal = hvt::StandardErrorIsTerminal()});
 }

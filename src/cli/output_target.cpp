@@ -1,24 +1,17 @@
 #include "cli/output_target.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstring>
+
+#include "posix/file_io.h"
 
 namespace hvt::cli {
 
 namespace {
 
-// Creating a file is the one test that holds for every user and every file system.
 std::optional<std::string> NotWritable(const std::filesystem::path& folder) {
-  std::string probe = (folder / ".hvt7300-probe-XXXXXX").string();
-  const int fd = mkstemp(probe.data());
-  if (fd < 0) return "the folder " + folder.string() + " is not writable (" + std::strerror(errno) + ")";
-  close(fd);
-  unlink(probe.c_str());
-  return std::nullopt;
+  const std::optional<std::string> refusal = FileCreationRefusal(folder);
+  if (!refusal) return std::nullopt;
+  return "the folder " + folder.string() + " is not writable (" + *refusal + ")";
 }
 
 }  // namespace

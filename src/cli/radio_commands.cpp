@@ -10,9 +10,9 @@
 #include "cli/link_driver.h"
 #include "cli/output_target.h"
 #include "cli/session.h"
-#include "cli/stop_signals.h"
-#include "files/file_io.h"
 #include "model/codec_chain.h"
+#include "posix/file_io.h"
+#include "posix/stop_signals.h"
 #include "qt/serial_ports.h"
 
 namespace hvt::cli {
@@ -113,8 +113,9 @@ class RadioRun {
 
   // Where the configuration read was kept as a backup; why it was not, the outcome message said.
   void TellBackup() {
-    const BackupResult& backup = radio_.LastBackup();
-    if (backup.File) session_.Prompter().Tell("backup of what the radio held: " + backup.File->string());
+    const std::optional<BackupResult>& backup = radio_.LastBackup();
+    if (backup && *backup)
+      session_.Prompter().Tell("backup of what the radio held: " + backup->Value.string());
   }
 
   // The exit code of an operation that did not succeed.

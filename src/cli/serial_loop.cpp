@@ -10,8 +10,8 @@
 #include "qt/qt_reply_timer.h"
 #include "qt/serial_link_port.h"
 #ifdef Q_OS_LINUX
-#include "qt/poll_loop.h"
-#include "qt/terminal_link_port.h"
+#include "posix/poll_loop.h"
+#include "posix/terminal_link_port.h"
 #endif
 
 namespace hvt::cli {
@@ -41,7 +41,7 @@ class QtSerialLoop final : public SerialLoop {
 class OwnSerialLoop final : public SerialLoop {
  public:
   std::unique_ptr<LinkPort> NewPort(const std::string& name) override {
-    return std::make_unique<TerminalLinkPort>(QString::fromStdString(name), loop_.NewWatch());
+    return std::make_unique<TerminalLinkPort>(name, loop_.NewWatch());
   }
   std::unique_ptr<ReplyTimer> NewTimer() override { return loop_.NewTimer(); }
   void RunWhile(const std::function<bool()>& running) override { loop_.RunWhile(running); }

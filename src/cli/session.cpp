@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/file_io.h"
+#include "posix/file_io.h"
 #include "qt/app_folders.h"
 
 namespace hvt::cli {

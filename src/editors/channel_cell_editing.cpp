@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "editors/channel_edit_presenter.h"
+#include "i18n/channel_item_texts.h"
 #include "i18n/text_keys.h"
 #include "model/channel_rules.h"
 #include "model/frequency.h"
@@ -15,9 +15,6 @@ namespace hvt {
 
 namespace {
 
-constexpr int kToneNone = 0;
-constexpr int kToneCtcss = 1;
-constexpr int kToneDcs = 2;
 // A tone cell's list packs the tone type with its code: type * kToneTypeStride + code.
 constexpr int kToneTypeStride = 0x1000;
 
@@ -97,8 +94,7 @@ void ChooseTone(ChannelRecord& channel, GridColumn column, int value) {
 
 // What a frequency box would keep of the text: a text it would cut or filter counts as no number.
 std::string_view AsFrequencyBox(std::string_view text, bool receive) {
-  const bool fits = text.size() <= ChannelEditPresenter::kFrequencyBoxLength &&
-                    std::ranges::all_of(text, [receive](char c) {
+  const bool fits = text.size() <= kFrequencyTextLength && std::ranges::all_of(text, [receive](char c) {
                       return receive ? (c >= '0' && c <= '9') || c == '.' : c >= 0x20 && c <= 0x7E;
                     });
   return fits ? text : std::string_view("-");

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/channel_item_texts.h"
 #include "i18n/text_keys.h"
 #include "model/channel_codes.h"
 #include "model/channel_rules.h"
@@ -20,9 +21,6 @@ namespace hvt {
 namespace {
 
 constexpr std::string_view kNotNumeric = "Not IsNumeric";
-constexpr int kToneNone = 0;
-constexpr int kToneCtcss = 1;
-constexpr int kToneDcs = 2;
 // Squelch modes by the keys' order: carrier, tone, signalling, tone and signalling, tone or signalling.
 constexpr int kSquelchCarrier = 0;
 
@@ -81,16 +79,6 @@ int CheckedValue(const CheckField& check) { return check.Checked ? 1 : 0; }
 std::int16_t Stored(int value) { return static_cast<std::int16_t>(value); }
 
 }  // namespace
-
-std::string OutOfRangeMessage(const LanguageTexts& texts, std::string_view allowed, std::string_view now) {
-  std::string detail = texts.LanguageText(text_key::FrequencyOutOfRangeDetail);
-  for (const auto& [marker, value] :
-       {std::pair{std::string_view("%1"), allowed}, std::pair{std::string_view("%2"), now}}) {
-    if (const std::size_t at = detail.find(marker); at != std::string::npos)
-      detail.replace(at, marker.size(), value);
-  }
-  return texts.LanguageText(text_key::FrequencyOutOfRange) + " " + detail;
-}
 
 std::string NormalisedCustomTone(std::string_view text) { return CustomCtcssText(CustomToneTenths(text)); }
 
@@ -280,14 +268,14 @@ void ChannelEditPresenter::UpdateEnabling() {
 
 void ChannelEditPresenter::EditReceive(std::string_view text) {
   state_.Focus = ChannelFocus::Unchanged;
-  state_.Receive.Text = Filtered(text, kFrequencyBoxLength, IsDecimalCharacter);
+  state_.Receive.Text = Filtered(text, kFrequencyTextLength, IsDecimalCharacter);
   UpdateEnabling();
 }
 
 void ChannelEditPresenter::EditTransmit(std::string_view text) {
   state_.Focus = ChannelFocus::Unchanged;
   if (!state_.Transmit.Enabled) return;
-  state_.Transmit.Text = Filtered(text, kFrequencyBoxLength, IsPrintable);
+  state_.Transmit.Text = Filtered(text, kFrequencyTextLength, IsPrintable);
 }
 
 void ChannelEditPresenter::LeaveTransmit() {

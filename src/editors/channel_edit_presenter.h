@@ -59,7 +59,6 @@ enum class ChannelFocus { Unchanged, ReceiveBox, NameBox, PastNameBoxes };
 class ChannelEditPresenter final : public DialogPresenter {
  public:
   static constexpr int kNameBoxes = 5;
-  static constexpr std::size_t kFrequencyBoxLength = 9;
   static constexpr std::size_t kCustomToneBoxLength = 5;
 
   struct Captions {
@@ -187,8 +186,5 @@ class ChannelEditPresenter final : public DialogPresenter {
 
 // The custom tone as the box keeps it: 50.0 to 260.0 Hz, "251.1" for anything that is no number.
 std::string NormalisedCustomTone(std::string_view text);
-
-// The out-of-range warning: what the value may be, and what it has become.
-std::string OutOfRangeMessage(const LanguageTexts& texts, std::string_view allowed, std::string_view now);
 
 }  // namespace hvt

@@ -32,12 +32,12 @@ void PortPresenter::SelectEntry(int index) {
   const bool valid = index >= 0 && index < static_cast<int>(state_.Ports.Entries.size());
   state_.Ports.Selected = valid ? index : ChoiceList::kNone;
   typed_.reset();
-  state_.PortText = valid ? state_.Ports.Entries[static_cast<std::size_t>(index)].Text : std::string();
+  state_.Text = valid ? state_.Ports.Entries[static_cast<std::size_t>(index)].Text : std::string();
 }
 
-void PortPresenter::EditPortText(std::string_view text) {
+void PortPresenter::EditText(std::string_view text) {
   typed_ = std::string(text);
-  state_.PortText = *typed_;
+  state_.Text = *typed_;
 }
 
 void PortPresenter::Refresh() { Fill(SelectedName()); }
@@ -74,9 +74,9 @@ void PortPresenter::Fill(const std::string& wanted) {
     state_.Ports.Selected = found == names_.end() ? 0 : static_cast<int>(found - names_.begin());
   }
   if (typed_) return;
-  state_.PortText = state_.Ports.HasSelection()
-                        ? state_.Ports.Entries[static_cast<std::size_t>(state_.Ports.Selected)].Text
-                        : std::string();
+  state_.Text = state_.Ports.HasSelection()
+                    ? state_.Ports.Entries[static_cast<std::size_t>(state_.Ports.Selected)].Text
+                    : std::string();
 }
 
 std::optional<std::string> PortPresenter::TypedPort(std::string_view typed) {

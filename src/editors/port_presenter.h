@@ -36,8 +36,8 @@ class PortPresenter final : public DialogPresenter {
     std::string Label;
     std::string OkText;
     std::string CancelText;
-    ChoiceList Ports;      // an entry's value is its index in the list
-    std::string PortText;  // what the box shows: the text typed, else the chosen entry's
+    ChoiceList Ports;  // an entry's value is its index in the list
+    std::string Text;  // what the box shows: the text typed, else the chosen entry's
   };
 
   PortPresenter(AppContext& context, Prompter& prompter, PortLister lister,
@@ -47,7 +47,7 @@ class PortPresenter final : public DialogPresenter {
 
   void SelectEntry(int index);
   // The user typed in the box; the text survives refreshes until an entry is chosen.
-  void EditPortText(std::string_view text);
+  void EditText(std::string_view text);
   // Lists the ports again, keeping the chosen one while it exists, else the first.
   void Refresh();
 

@@ -12,30 +12,12 @@
 #include "editors/key_form.h"
 #include "editors/option_form.h"
 #include "editors/scan_form.h"
+#include "i18n/caption_title.h"
 #include "i18n/text_keys.h"
 
 namespace hvt {
 
 namespace {
-
-// A dialog caption as a label on paper: no accelerator, no trailing colon.
-std::string Plain(std::string_view caption) {
-  std::string text;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    text += caption[i];
-  }
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    for (const std::string_view tail : {":", " ", "\xEF\xBC\x9A" /* full-width colon */}) {
-      if (text.size() >= tail.size() && text.ends_with(tail)) {
-        text.resize(text.size() - tail.size());
-        trimmed = true;
-      }
-    }
-  }
-  return text;
-}
 
 std::string Shown(const ChoiceList& list) {
   return list.HasSelection() ? list.Entries[static_cast<std::size_t>(list.Selected)].Text : std::string();
@@ -49,7 +31,7 @@ class Summary {
     blocks_.push_back({PrintBlockKind::SectionTitle, {texts_.LanguageText(key)}});
   }
   void Pair(std::string_view label, std::string value) {
-    blocks_.push_back({PrintBlockKind::Setting, {Plain(label), std::move(value)}});
+    blocks_.push_back({PrintBlockKind::Setting, {CaptionAsLabel(label), std::move(value)}});
   }
   void List(std::string_view label, const ChoiceList& list) {
     if (list.Visible) Pair(label, Shown(list));

@@ -20,9 +20,6 @@ namespace hvt {
 
 namespace {
 
-constexpr int kToneNone = 0;
-constexpr int kToneCtcss = 1;
-constexpr int kToneDcs = 2;
 constexpr int kBandwidthNarrow = 0;
 constexpr int kBandwidth20k = 1;
 constexpr int kBandwidthWide = 2;

@@ -1,6 +1,6 @@
 #include "files/commu_book_file.h"
 
-#include "files/file_io.h"
+#include "posix/file_io.h"
 
 namespace hvt {
 

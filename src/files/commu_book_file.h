@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/commu_book.h"
+#include "model/result.h"
 
 namespace hvt {
 
@@ -16,13 +17,8 @@ enum class CommuBookFileResult {
   CannotWrite,  // the old file, if any, is unchanged
 };
 
-// The result with the path and the reason; compares as its CommuBookFileResult.
-struct CommuBookFileOutcome {
-  CommuBookFileResult Result = CommuBookFileResult::Ok;
-  std::string Detail;  // empty when Ok
-
-  operator CommuBookFileResult() const { return Result; }  // NOLINT(google-explicit-constructor)
-};
+// The result with the path and the reason.
+using CommuBookFileOutcome = Result<CommuBookFileResult>;
 
 // Reads the first 1792 bytes; longer files, which older saves may have left, load with their
 // tail ignored. On any failure the book is unchanged.

@@ -1,8 +1,8 @@
 #include "files/configuration_file.h"
 
-#include "files/file_io.h"
 #include "i18n/built_in_texts.h"
 #include "model/band.h"
+#include "posix/file_io.h"
 
 namespace hvt {
 
@@ -23,7 +23,7 @@ std::string_view FileCheckMessage(FileCheck check, int languageId) {
 }
 
 std::string FileCheckMessage(const FileCheckResult& result, int languageId) {
-  std::string message(FileCheckMessage(result.Check, languageId));
+  std::string message(FileCheckMessage(result.What, languageId));
   if (!result.Detail.empty()) message += "\n" + result.Detail;
   return message;
 }
@@ -53,7 +53,7 @@ FileCheckResult Read(const std::filesystem::path& path, Configuration& into, Con
     return {FileCheck::FileDataError, path.string() + ": " + SizeDetail(bytes->size())};
   }
   FileCheckResult result = ParseConfigurationBytes(*bytes, into, checks);
-  if (result.Check != FileCheck::Ok) result.Detail = path.string() + ": " + result.Detail;
+  if (result.What != FileCheck::Ok) result.Detail = path.string() + ": " + result.Detail;
   return result;
 }
 

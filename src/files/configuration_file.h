@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/configuration.h"
+#include "model/result.h"
 
 namespace hvt {
 
@@ -21,13 +22,8 @@ enum class FileCheck {
 };
 
 // A check with what was found: the path and the reason, the size found and the size expected,
-// the value out of range. Compares as its FileCheck.
-struct FileCheckResult {
-  FileCheck Check = FileCheck::Ok;
-  std::string Detail;  // empty when Ok
-
-  operator FileCheck() const { return Check; }  // NOLINT(google-explicit-constructor)
-};
+// the value out of range.
+using FileCheckResult = Result<FileCheck>;
 
 // The message shown for a failed check; the file error has one per language.
 std::string_view FileCheckMessage(FileCheck check, int languageId);

@@ -1,9 +1,9 @@
 #include "files/epm_export.h"
 
-#include "files/file_io.h"
 #include "i18n/channel_item_texts.h"
 #include "model/frequency.h"
 #include "model/gbk_text.h"
+#include "posix/file_io.h"
 
 namespace hvt {
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "files/file_io.h"
+#include "model/result.h"
 #include "model/test_mode_data.h"
+#include "posix/file_io.h"
 
 namespace hvt {
 
@@ -26,13 +27,8 @@ enum class TestDataFileResult {
   WrongSize,   // shorter than the 128 bytes of the values
 };
 
-// The result with the path and the reason; compares as its TestDataFileResult.
-struct TestDataFileOutcome {
-  TestDataFileResult Result = TestDataFileResult::Loaded;
-  std::string Detail;  // empty when Loaded
-
-  operator TestDataFileResult() const { return Result; }  // NOLINT(google-explicit-constructor)
-};
+// The result with the path and the reason.
+using TestDataFileOutcome = Result<TestDataFileResult>;
 
 // Reads the first 128 bytes into `data`; bytes after them are ignored, as files written over a
 // longer file by earlier versions carry them. Anything but Loaded leaves `data` unchanged.

@@ -1,5 +1,7 @@
 #include "i18n/caption_title.h"
 
+#include <initializer_list>
+
 namespace hvt {
 
 namespace {
@@ -16,9 +18,7 @@ bool IsBracketedAccelerator(std::string_view rest) {
 
 bool EndsWith(const std::string& text, std::string_view tail) { return text.ends_with(tail); }
 
-}  // namespace
-
-std::string CaptionAsTitle(std::string_view caption) {
+std::string WithoutAccelerator(std::string_view caption) {
   std::string title;
   title.reserve(caption.size());
   for (std::size_t i = 0; i < caption.size(); ++i) {
@@ -35,6 +35,26 @@ std::string CaptionAsTitle(std::string_view caption) {
     }
     title += caption[i];
   }
+  return title;
+}
+
+// Drops any of `tails` from the end of `text` as long as one is there.
+void TrimTails(std::string& text, std::initializer_list<std::string_view> tails) {
+  for (bool trimmed = true; trimmed && !text.empty();) {
+    trimmed = false;
+    for (const std::string_view tail : tails) {
+      if (text.ends_with(tail)) {
+        text.resize(text.size() - tail.size());
+        trimmed = true;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string CaptionAsTitle(std::string_view caption) {
+  std::string title = WithoutAccelerator(caption);
   constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
   for (bool trimmed = true; trimmed && !title.empty();) {
     trimmed = false;
@@ -47,6 +67,12 @@ std::string CaptionAsTitle(std::string_view caption) {
     }
   }
   return title;
+}
+
+std::string CaptionAsLabel(std::string_view caption) {
+  std::string label = WithoutAccelerator(caption);
+  TrimTails(label, {":", " ", "\xEF\xBC\x9A" /* full-width colon */});
+  return label;
 }
 
 }  // namespace hvt

@@ -10,4 +10,8 @@ namespace hvt {
 // "&&" stands for a literal "&" and stays one.
 std::string CaptionAsTitle(std::string_view caption);
 
+// A caption as a name read out or printed beside a value: without its accelerator and without a
+// trailing colon ("&Password:", "密码(&P)：" read "Password", "密码").
+std::string CaptionAsLabel(std::string_view caption);
+
 }  // namespace hvt

@@ -1,5 +1,7 @@
 #include "i18n/channel_item_texts.h"
 
+#include <utility>
+
 #include "i18n/text_keys.h"
 #include "model/channel_codes.h"
 #include "model/tones.h"
@@ -62,6 +64,16 @@ std::string OptionalSignallingText(const ChannelRecord& channel, const LanguageT
     default:
       return texts.LanguageText(text_key::NoSignalling);
   }
+}
+
+std::string OutOfRangeMessage(const LanguageTexts& texts, std::string_view allowed, std::string_view now) {
+  std::string detail = texts.LanguageText(text_key::FrequencyOutOfRangeDetail);
+  for (const auto& [marker, value] :
+       {std::pair{std::string_view("%1"), allowed}, std::pair{std::string_view("%2"), now}}) {
+    if (const std::size_t at = detail.find(marker); at != std::string::npos)
+      detail.replace(at, marker.size(), value);
+  }
+  return texts.LanguageText(text_key::FrequencyOutOfRange) + " " + detail;
 }
 
 }  // namespace hvt

@@ -3,6 +3,7 @@
 // The texts a channel's items are shown with, in the channel grid and the factory export.
 
 #include <string>
+#include <string_view>
 
 #include "i18n/language_texts.h"
 #include "model/channel_record.h"
@@ -18,5 +19,8 @@ std::string DecodeSignallingText(const ChannelRecord& channel, const LanguageTex
 std::string EncodeSignallingText(const ChannelRecord& channel, const LanguageTexts& texts);
 // "DTMF M1".."DTMF M16", "5tone n", or "none".
 std::string OptionalSignallingText(const ChannelRecord& channel, const LanguageTexts& texts);
+
+// The warning of a frequency out of range: what the value may be, and what it has become.
+std::string OutOfRangeMessage(const LanguageTexts& texts, std::string_view allowed, std::string_view now);
 
 }  // namespace hvt

@@ -112,8 +112,6 @@ class RadioProtocol final : public PacketEngineClient {
   // nothing is awaited.
   void Cancel();
 
-  State CurrentState() const { return state_; }
-
   void OnChunk(std::span<const std::uint8_t> chunk) override;
   void OnUnanswered() override;
   void OnSendFailed() override;

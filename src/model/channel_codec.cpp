@@ -77,12 +77,13 @@ std::optional<ImageFrequency> RtTransmitBytes(const ChannelRecord& c, std::strin
 EncodeResult WriteSlot(const ChannelRecord& c, std::span<std::uint8_t> slot) {
   std::string detail;
   const auto rx = FrequencyBytes(c, false, detail);
-  if (!rx) return EncodeResult::Failure(detail);
+  if (!rx) return EncodeResult::Failure(EncodeCheck::Refused, detail);
   const bool separateTx = c.ChannelNumber != kRtChannel || c.OffsetDir == kOffsetSeparateTx;
   const auto tx = separateTx ? FrequencyBytes(c, true, detail) : RtTransmitBytes(c, detail);
-  if (!tx) return EncodeResult::Failure(detail);
+  if (!tx) return EncodeResult::Failure(EncodeCheck::Refused, detail);
   if (const auto unfit = PackFields(kSlotLayout, c, slot)) {
-    return EncodeResult::Failure(ChannelName(c.ChannelNumber) + ": " + Describe(*unfit));
+    return EncodeResult::Failure(EncodeCheck::Refused,
+                                 ChannelName(c.ChannelNumber) + ": " + Describe(*unfit));
   }
   std::ranges::copy(*rx, slot.begin() + kRxFreq);
   std::ranges::copy(*tx, slot.begin() + kTxFreq);
@@ -106,8 +107,8 @@ EncodeResult SetCommDataByFrequency(const ChannelTable& table, RadioImage& image
   for (const ChannelRecord& channel : table.Channels()) {
     const int number = channel.ChannelNumber;
     if (!IsNormalChannel(number) && (number < kFirstSpecialChannel || number > kRtChannel)) {
-      return EncodeResult::Failure(ChannelName(number) + ": not a channel number (1-" +
-                                   std::to_string(kRtChannel) + ")");
+      return EncodeResult::Failure(EncodeCheck::Refused, ChannelName(number) + ": not a channel number (1-" +
+                                                             std::to_string(kRtChannel) + ")");
     }
     const int slot = ChannelSlotAddress(number);
     // The slot first: a channel that cannot be written leaves its bitmap bits alone too.

@@ -22,7 +22,7 @@ struct ChannelRecord {
   std::int16_t TxForbid = 0;
   std::int16_t Reverse = 0;
   std::int16_t Bandwidth = 0;
-  std::int16_t EncodeType = 0;  // 0 none, 1 CTCSS, 2 DCS
+  std::int16_t EncodeType = 0;  // a ToneType
   std::int16_t DecodeType = 0;
   std::int16_t DtmfCode = 0;
   std::int16_t EncodeCtcss = 0;
@@ -50,6 +50,13 @@ struct ChannelRecord {
 };
 
 static_assert(FileSize<ChannelRecord>() == 173);
+
+// The tone type of a channel's EncodeType and DecodeType.
+enum ToneType : std::int16_t {
+  kToneNone = 0,
+  kToneCtcss = 1,
+  kToneDcs = 2,
+};
 
 enum OptionalSignalling : std::int16_t {
   kSignallingNone = 0,

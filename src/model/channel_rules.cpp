@@ -12,8 +12,6 @@ namespace hvt {
 
 namespace {
 
-constexpr int kToneNone = 0;
-constexpr int kToneCtcss = 1;
 constexpr int kSquelchCarrier = 0;
 constexpr int kSquelchTone = 1;
 constexpr int kSquelchSignalling = 2;

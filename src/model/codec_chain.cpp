@@ -50,7 +50,7 @@ std::optional<EncodeFailure> EncodeAll(Configuration& records, RadioImage& image
                                        AutoTestRecording* recording) {
   for (const RegionCodec& codec : RegionCodecs()) {
     EncodeResult result = codec.Encode(records, image, recording);
-    if (!result) return EncodeFailure{codec.FailureTag, result.Detail()};
+    if (!result) return EncodeFailure{codec.FailureTag, result.Detail};
   }
   return std::nullopt;
 }

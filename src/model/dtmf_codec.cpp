@@ -101,7 +101,8 @@ EncodeResult ToCodeBytes(const DtmfCodeEntry<Width>& entry, std::string_view lab
   for (std::size_t k = 0; k < count; ++k) {
     const auto digit = HexDigitValue(digits[k]);
     if (!digit) {
-      return EncodeResult::Failure(std::string(label) + ": digit '" + digits[k] + "' is not a DTMF digit");
+      return EncodeResult::Failure(EncodeCheck::Refused,
+                                   std::string(label) + ": digit '" + digits[k] + "' is not a DTMF digit");
     }
     code.Digits[k] = *digit;
   }
@@ -149,7 +150,7 @@ EncodeResult SetCommDataByDTMF(DtmfSettings& settings, RadioImage& image, AutoTe
     if (!converted) return converted;
   }
   if (const auto unfit = PackFields(kOptionBytes, s, image.Bytes())) {
-    return EncodeResult::Failure("DTMF: " + Describe(*unfit));
+    return EncodeResult::Failure(EncodeCheck::Refused, "DTMF: " + Describe(*unfit));
   }
 
   for (std::size_t i = 0; i < kOwnIdDigits; ++i)

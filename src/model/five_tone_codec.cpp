@@ -108,8 +108,9 @@ EncodeResult WriteCodeEntry(const FiveToneEntry& entry, std::string_view label, 
   for (std::size_t i = 0; i < digits.size(); i += 2) {
     const auto high = HexValue(digits[i]);
     const auto low = HexValue(digits[i + 1]);
-    if (!high) return EncodeResult::Failure(NotADigit(label, digits[i], "hexadecimal"));
-    if (!low) return EncodeResult::Failure(NotADigit(label, digits[i + 1], "hexadecimal"));
+    if (!high) return EncodeResult::Failure(EncodeCheck::Refused, NotADigit(label, digits[i], "hexadecimal"));
+    if (!low)
+      return EncodeResult::Failure(EncodeCheck::Refused, NotADigit(label, digits[i + 1], "hexadecimal"));
     image[At(a + kCodeDigits) + i / 2] = static_cast<std::uint8_t>(*high << 4U | *low);
   }
 
@@ -131,7 +132,8 @@ EncodeResult WriteInfoCode(const InfoCode& info, std::string_view label, RadioIm
   LimitTo(digits, kInfoCodeDigits);
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const auto value = HexValue(digits[i]);
-    if (!value) return EncodeResult::Failure(NotADigit(label, digits[i], "hexadecimal"));
+    if (!value)
+      return EncodeResult::Failure(EncodeCheck::Refused, NotADigit(label, digits[i], "hexadecimal"));
     image[At(a + kInfoDigits) + i] = *value;
   }
 
@@ -156,7 +158,8 @@ EncodeResult WriteScalars(const FiveToneSettings& s, RadioImage& image) {
     std::uint8_t digit = 0;
     if (k < s.OwnIdLength) {
       const char c = s.OwnId.Raw()[At(k)];
-      if (c < '0' || c > '9') return EncodeResult::Failure(NotADigit("5-tone OwnId", c, "decimal"));
+      if (c < '0' || c > '9')
+        return EncodeResult::Failure(EncodeCheck::Refused, NotADigit("5-tone OwnId", c, "decimal"));
       digit = static_cast<std::uint8_t>(c - '0');
     }
     image[At(kOwnIdDigits + k)] = digit;
@@ -182,7 +185,8 @@ EncodeResult WriteScalars(const FiveToneSettings& s, RadioImage& image) {
   constexpr int kByteWidth = 8;
   for (const ScalarByte& byte : bytes) {
     if (!FitsBits(byte.Value, kByteWidth))
-      return EncodeResult::Failure("5-tone: " + Describe({byte.Name, byte.Value, kByteWidth}));
+      return EncodeResult::Failure(EncodeCheck::Refused,
+                                   "5-tone: " + Describe({byte.Name, byte.Value, kByteWidth}));
     image[At(byte.Address)] = static_cast<std::uint8_t>(byte.Value);
   }
   return EncodeResult::Success();

@@ -4,6 +4,7 @@
 // text of 9 characters in units of 10 Hz ("046256250") and 4 packed decimal image bytes.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,6 +17,8 @@ namespace hvt {
 using Frequency = std::int64_t;
 
 inline constexpr int kMHzDecimals = 5;
+// The longest frequency text a user may type: "462.56250" and the like.
+inline constexpr std::size_t kFrequencyTextLength = 9;
 inline constexpr std::string_view kNoFrequencyRecord = "FFFFFFFFF";
 inline constexpr std::string_view kZeroFrequencyRecord = "000000000";
 

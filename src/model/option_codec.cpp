@@ -95,10 +95,11 @@ EncodeResult SetCommDataByOption(const OptionSettings& options, std::int16_t dtm
   // Everything is checked before anything is written: a failing field leaves the image as it was.
   const PackedField<std::int16_t>& sendTime = kDtmfSendTimeLayout[0];
   if (!FitsBits(dtmfSendTime, sendTime.Width)) {
-    return EncodeResult::Failure("options: " + Describe({sendTime.Name, dtmfSendTime, sendTime.Width}));
+    return EncodeResult::Failure(EncodeCheck::Refused,
+                                 "options: " + Describe({sendTime.Name, dtmfSendTime, sendTime.Width}));
   }
   if (const auto unfit = PackFields(kLayout, options, image.Bytes())) {
-    return EncodeResult::Failure("options: " + Describe(*unfit));
+    return EncodeResult::Failure(EncodeCheck::Refused, "options: " + Describe(*unfit));
   }
   static_cast<void>(PackFields(kDtmfSendTimeLayout, dtmfSendTime, image.Bytes()));  // checked above
   PutText(image, kDisplayText, kDisplayTextLength, TextTrim(options.PowerOnDisplayText.Raw()), 0x20);

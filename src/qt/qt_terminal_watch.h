@@ -1,13 +1,15 @@
 #pragma once
 
-// A terminal watched on Qt's event loop. A hold ends on a timer descriptor: Qt's timers count
-// whole milliseconds, and a reply read a millisecond late makes every block a few percent slower.
+// A terminal watched on Qt's event loop. A hold ends on a HoldAlarm: Qt's timers count whole
+// milliseconds, and a reply read a millisecond late makes every block a few percent slower.
 
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <memory>
 
-#include "qt/terminal_watch.h"
+#include "posix/hold_alarm.h"
+#include "posix/terminal_watch.h"
 
 namespace hvt {
 
@@ -29,7 +31,7 @@ class QtTerminalWatch final : public QObject, public TerminalWatch {
  private:
   QPointer<QSocketNotifier> readable_;
   QPointer<QSocketNotifier> writable_;
-  int holdClock_ = -1;
+  std::unique_ptr<HoldAlarm> holdAlarm_;
   QPointer<QSocketNotifier> holdOver_;
 };
 

@@ -6,7 +6,11 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_LINUX
-#include "qt/terminal_link_port.h"
+#include <QString>
+#include <memory>
+
+#include "posix/terminal_link_port.h"
+#include "qt/qt_terminal_watch.h"
 #else
 #include "qt/qt_serial_link_port.h"
 #endif
@@ -14,7 +18,12 @@
 namespace hvt {
 
 #ifdef Q_OS_LINUX
-using SerialLinkPort = TerminalLinkPort;
+// The terminal port, watched on Qt's event loop.
+class SerialLinkPort final : public TerminalLinkPort {
+ public:
+  explicit SerialLinkPort(const QString& portName)
+      : TerminalLinkPort(portName.toLocal8Bit().toStdString(), std::make_unique<QtTerminalWatch>()) {}
+};
 #else
 using SerialLinkPort = QtSerialLinkPort;
 #endif

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "posix/pseudo_terminal.h"
 #include "radio/sim_clock.h"
 #include "radio/virtual_radio.h"
 
@@ -16,14 +17,13 @@ namespace hvt {
 class PtyServer {
  public:
   explicit PtyServer(VirtualRadio& radio) : radio_(radio) {}
-  ~PtyServer();
   PtyServer(const PtyServer&) = delete;
   PtyServer& operator=(const PtyServer&) = delete;
 
   // Creates the terminal; false, with the reason in `error`, when the system refuses.
   [[nodiscard]] bool Open(std::string& error);
   // The path a client opens, e.g. "/dev/pts/3".
-  const std::string& SlavePath() const { return slavePath_; }
+  const std::string& SlavePath() const { return terminal_.FarPath(); }
 
   // Passes bytes between the terminal and the radio, on the real clock, until `stop` is set; a
   // signal handler may set it. Looks at it at least every 50 ms. False, with the reason in
@@ -35,9 +35,7 @@ class PtyServer {
 
   VirtualRadio& radio_;
   SteadyClock clock_;
-  int master_ = -1;
-  int slave_ = -1;  // held open so the terminal stays up between clients and keeps its settings
-  std::string slavePath_;
+  PseudoTerminal terminal_;
   std::vector<std::uint8_t> unsent_;
 };
 

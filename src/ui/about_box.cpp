@@ -8,12 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/view_helpers.h"
+
 namespace hvt {
 
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-QString Plain(const std::string& caption) { return Text(caption).remove(QLatin1Char('&')); }
 
 QLabel* NewLabel(const std::string& text, const char* name) {
   auto* label = new QLabel(Text(text));
@@ -31,11 +32,11 @@ constexpr int kPictureSize = 64;
 AboutBox::AboutBox(const AppContext& context, Prompter& prompter, QWidget* parent)
     : QDialog(parent), presenter_(context.Texts(), HVT_VERSION, context.Folders().Data, prompter) {
   const AboutViewState& state = presenter_.State();
-  setObjectName(QStringLiteral("frmAbout"));
+  setObjectName(QStringLiteral("aboutBox"));
   setWindowTitle(Text(state.Caption));
 
   auto* picture = new QLabel;
-  picture->setObjectName(QStringLiteral("picIcon"));
+  picture->setObjectName(QStringLiteral("aboutIcon"));
   picture->setAccessibleName(Text(state.Title));
   const QPixmap pixmap(QString::fromStdU16String(state.Picture.u16string()));
   if (!pixmap.isNull()) {
@@ -48,27 +49,27 @@ AboutBox::AboutBox(const AppContext& context, Prompter& prompter, QWidget* paren
   }
   picture->setFixedSize(kPictureSize, kPictureSize);
 
-  QLabel* title = NewLabel(state.Title, "lblTitle");
+  QLabel* title = NewLabel(state.Title, "titleLabel");
   QFont titleFont = title->font();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
   titleFont.setBold(true);
   title->setFont(titleFont);
-  QLabel* version = NewLabel(state.Version, "lblVersion");
-  QLabel* description = NewLabel(state.Description, "lblDescription");
+  QLabel* version = NewLabel(state.Version, "versionLabel");
+  QLabel* description = NewLabel(state.Description, "descriptionLabel");
 
   auto* line = new QFrame;
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
-  QLabel* disclaimer = NewLabel(state.Disclaimer, "lblDisclaimer");
+  QLabel* disclaimer = NewLabel(state.Disclaimer, "disclaimerLabel");
 
   auto* buttons = new QDialogButtonBox;
   QPushButton* ok = buttons->addButton(Text(state.OkButton), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setAccessibleName(Plain(state.OkButton));
+  ok->setObjectName(QStringLiteral("okButton"));
+  ok->setAccessibleName(AccessibleName(state.OkButton));
   ok->setDefault(true);
   QPushButton* systemInfo = buttons->addButton(Text(state.SystemInfoButton), QDialogButtonBox::ActionRole);
-  systemInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-  systemInfo->setAccessibleName(Plain(state.SystemInfoButton));
+  systemInfo->setObjectName(QStringLiteral("systemInfoButton"));
+  systemInfo->setAccessibleName(AccessibleName(state.SystemInfoButton));
   systemInfo->setAutoDefault(false);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (presenter_.Ok()) accept();

@@ -8,8 +8,7 @@ namespace hvt {
 bool RunAlertDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   Configuration& c = workspace.Current();
   AlertPresenter presenter(c.Alert, c.Channels, c.Dtmf, c.FiveTone, context.Texts(), prompter);
-  FormDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<FormDialog>(parent, presenter);
 }
 
 }  // namespace hvt

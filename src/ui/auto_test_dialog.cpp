@@ -68,8 +68,7 @@ class AutoTestDialog final : public QDialog {
 
 bool RunAutoTestDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   AutoTestPresenter presenter(context, workspace, prompter);
-  AutoTestDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<AutoTestDialog>(parent, presenter);
 }
 
 }  // namespace hvt

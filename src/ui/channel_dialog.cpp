@@ -24,6 +24,7 @@
 
 #include "editors/channel_edit_presenter.h"
 #include "model/five_tone_settings.h"
+#include "model/frequency.h"
 #include "model/two_tone_settings.h"
 #include "ui/drawing_prompter.h"
 #include "ui/view_helpers.h"
@@ -36,12 +37,6 @@ constexpr int kListCount = static_cast<int>(ChannelList::FiveToneCode) + 1;
 constexpr int kCheckCount = static_cast<int>(ChannelCheck::EncodeInverted) + 1;
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
-
-bool IsEnter(const QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const int key = static_cast<const QKeyEvent*>(event)->key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 // Tone or code lists that take turns in one place: a page per list and an empty page for none.
 class Alternatives {
@@ -98,11 +93,7 @@ class ChannelDialog final : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (IsEnter(event)) {
-      // Enter walks through the fields; OK is a button away.
-      focusNextChild();
-      return true;
-    }
+    if (EnterMovesToNextField(*this, *event)) return true;
     for (int box = 0; box < ChannelEditPresenter::kNameBoxes; ++box) {
       if (watched == names_[static_cast<std::size_t>(box)] && event->type() == QEvent::KeyPress) {
         return TypeIntoNameBox(box, *static_cast<QKeyEvent*>(event));
@@ -139,8 +130,8 @@ class ChannelDialog final : public QDialog {
       box->installEventFilter(this);
       return box;
     };
-    receive_ = lineEdit(ChannelEditPresenter::kFrequencyBoxLength);
-    transmit_ = lineEdit(ChannelEditPresenter::kFrequencyBoxLength);
+    receive_ = lineEdit(kFrequencyTextLength);
+    transmit_ = lineEdit(kFrequencyTextLength);
     customTone_ = lineEdit(ChannelEditPresenter::kCustomToneBoxLength);
     for (QLineEdit*& box : names_) {
       box = lineEdit(1);

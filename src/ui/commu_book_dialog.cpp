@@ -190,8 +190,7 @@ class CommuBookDialog final : public QDialog {
 
 bool RunCommuBookDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   BookPresenter presenter(workspace, context.Texts(), prompter);
-  CommuBookDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<CommuBookDialog>(parent, presenter);
 }
 
 }  // namespace hvt

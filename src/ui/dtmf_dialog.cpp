@@ -7,7 +7,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,8 +133,7 @@ class DtmfDialog final : public QDialog {
     if (lastLeft != lists_.begin()) setTabOrder(std::prev(lastLeft)->Box, special_);
     connect(special_, &QPushButton::clicked, this, [this] {
       DtmfSpecialPresenter special(presenter_, prompter_);
-      DtmfSpecialDialog dialog(this, special);
-      if (dialog.exec() == QDialog::Accepted) Render();
+      if (RunModal<DtmfSpecialDialog>(this, special)) Render();
     });
 
     auto* left = new QVBoxLayout;
@@ -173,13 +171,7 @@ class DtmfDialog final : public QDialog {
         }
       }
     }
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
-      }
-    }
+    if (EnterMovesToNextField(*this, *event)) return true;
     return QDialog::eventFilter(watched, event);
   }
 
@@ -230,8 +222,7 @@ class DtmfDialog final : public QDialog {
 
 bool RunDtmfDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   DtmfPresenter presenter(workspace.Current().Dtmf, context.Texts(), prompter);
-  DtmfDialog dialog(parent, presenter, prompter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<DtmfDialog>(parent, presenter, prompter);
 }
 
 }  // namespace hvt

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/view_helpers.h"
+
 namespace hvt {
 
 namespace {
@@ -59,7 +61,7 @@ EmbeddedInfoWindow::EmbeddedInfoWindow(const AppContext& context, const Embedded
     : QDialog(parent), presenter_(info, context.ModelTitle(), context.LanguageId()) {
   const EmbeddedInfoViewState& state = presenter_.State();
   setWindowTitle(Text(state.Title));
-  setObjectName(QStringLiteral("FrmEMG"));
+  setObjectName(QStringLiteral("embeddedInfoWindow"));
 
   // Left: how the radio is identified; right: its production and service history. Added in the
   // order the Tab key visits them.
@@ -110,7 +112,7 @@ EmbeddedInfoWindow::EmbeddedInfoWindow(const AppContext& context, const Embedded
   auto* buttons = new QDialogButtonBox;
   QPushButton* close = buttons->addButton(Text(state.CloseButton), QDialogButtonBox::RejectRole);
   close->setDefault(true);
-  close->setAccessibleName(Text(state.CloseButton).remove(QLatin1Char('&')));
+  close->setAccessibleName(AccessibleName(state.CloseButton));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);

@@ -412,8 +412,7 @@ class FiveToneDialog final : public QDialog {
 
 bool RunFiveToneDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   FiveTonePresenter presenter(workspace.Current(), context.Texts(), prompter);
-  FiveToneDialog dialog(parent, presenter, prompter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<FiveToneDialog>(parent, presenter, prompter);
 }
 
 }  // namespace hvt

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -34,14 +33,6 @@ constexpr std::chrono::milliseconds kRefreshInterval{3000};
 // The rows the table shows without scrolling.
 constexpr int kVisibleRows = 8;
 
-QString WithoutMnemonic(const std::string& text) {
-  QString plain = ToQString(text);
-  plain.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-  plain.remove(QLatin1Char('&'));
-  while (plain.endsWith(QLatin1Char(':')) || plain.endsWith(QChar(0xFF1A))) plain.chop(1);
-  return plain;
-}
-
 FleetLink SerialFleetLink(const std::string& port) {
   return FleetLink{std::make_unique<SerialLinkPort>(QString::fromStdString(port)),
                    std::make_unique<QtReplyTimer>()};
@@ -53,11 +44,11 @@ FleetDialog::FleetDialog(QWidget* parent, const AppContext& context, const Works
                          Prompter& prompter, PortLister lister)
     : QDialog(parent), presenter_(context, workspace, prompter, std::move(lister), SerialFleetLink) {
   const FleetPresenter::ViewState& state = presenter_.State();
-  setObjectName(QStringLiteral("FleetDialog"));
+  setObjectName(QStringLiteral("fleetDialog"));
   setWindowTitle(ToQString(state.Title));
 
   table_ = new QTableWidget(0, kColumnCount, this);
-  table_->setObjectName(QStringLiteral("FleetPorts"));
+  table_->setObjectName(QStringLiteral("fleetPorts"));
   table_->setAccessibleName(ToQString(state.Title));
   table_->setHorizontalHeaderLabels({ToQString(state.PortHeader), ToQString(state.DescriptionHeader),
                                      ToQString(state.ProgressHeader), ToQString(state.StateHeader),
@@ -78,27 +69,27 @@ FleetDialog::FleetDialog(QWidget* parent, const AppContext& context, const Works
   });
 
   noPorts_ = new QLabel(ToQString(state.NoPorts), this);
-  noPorts_->setObjectName(QStringLiteral("FleetNoPorts"));
+  noPorts_->setObjectName(QStringLiteral("fleetNoPorts"));
   noPorts_->setWordWrap(true);
   noPorts_->setBuddy(table_);
 
   verify_ = new QCheckBox(ToQString(state.VerifyText), this);
-  verify_->setObjectName(QStringLiteral("FleetVerify"));
-  verify_->setAccessibleName(WithoutMnemonic(state.VerifyText));
+  verify_->setObjectName(QStringLiteral("fleetVerify"));
+  verify_->setAccessibleName(AccessibleName(state.VerifyText));
   connect(verify_, &QCheckBox::toggled, this, [this](bool on) {
     presenter_.SetVerify(on);
     Render();
   });
   password_ = new QLineEdit(this);
-  password_->setObjectName(QStringLiteral("FleetPassword"));
+  password_->setObjectName(QStringLiteral("fleetPassword"));
   password_->setEchoMode(QLineEdit::Password);
-  password_->setAccessibleName(WithoutMnemonic(state.PasswordLabel));
+  password_->setAccessibleName(AccessibleName(state.PasswordLabel));
   connect(password_, &QLineEdit::textEdited, this,
           [this](const QString& text) { presenter_.SetPassword(text.toStdString()); });
   retries_ = new QSpinBox(this);
-  retries_->setObjectName(QStringLiteral("FleetRetries"));
+  retries_->setObjectName(QStringLiteral("fleetRetries"));
   retries_->setRange(0, FleetPresenter::kMaxRetries);
-  retries_->setAccessibleName(WithoutMnemonic(state.RetriesLabel));
+  retries_->setAccessibleName(AccessibleName(state.RetriesLabel));
   connect(retries_, &QSpinBox::valueChanged, this, [this](int value) {
     presenter_.SetRetries(value);
     Render();
@@ -113,17 +104,17 @@ FleetDialog::FleetDialog(QWidget* parent, const AppContext& context, const Works
   options->addRow(retriesLabel, retries_);
 
   summary_ = new QLabel(this);
-  summary_->setObjectName(QStringLiteral("FleetSummary"));
+  summary_->setObjectName(QStringLiteral("fleetSummary"));
   summary_->setBuddy(table_);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   start_ = new QPushButton(ToQString(state.StartText), this);
-  start_->setObjectName(QStringLiteral("FleetStart"));
+  start_->setObjectName(QStringLiteral("fleetStart"));
   start_->setDefault(true);
   cancel_ = new QPushButton(ToQString(state.CancelText), this);
-  cancel_->setObjectName(QStringLiteral("FleetCancel"));
+  cancel_->setObjectName(QStringLiteral("fleetCancel"));
   close_ = new QPushButton(ToQString(state.CloseText), this);
-  close_->setObjectName(QStringLiteral("FleetClose"));
+  close_->setObjectName(QStringLiteral("fleetClose"));
   close_->setAutoDefault(false);
   cancel_->setAutoDefault(false);
   connect(start_, &QPushButton::clicked, this, [this] {
@@ -287,8 +278,7 @@ void FleetDialog::closeEvent(QCloseEvent* event) {
 
 void RunFleetDialog(QWidget* parent, const AppContext& context, const Workspace& workspace,
                     Prompter& prompter) {
-  FleetDialog dialog(parent, context, workspace, prompter, AvailableSerialPorts);
-  dialog.exec();
+  RunModal<FleetDialog>(parent, context, workspace, prompter, AvailableSerialPorts);
 }
 
 }  // namespace hvt

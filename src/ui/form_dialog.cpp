@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -13,12 +12,6 @@
 #include "ui/view_helpers.h"
 
 namespace hvt {
-
-namespace {
-
-bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
-
-}  // namespace
 
 FormDialog::FormDialog(QWidget* parent, FormPresenter& presenter, FormDialogExtras extras)
     : QDialog(parent), presenter_(presenter), extras_(std::move(extras)) {
@@ -85,10 +78,7 @@ FormDialog::FormDialog(QWidget* parent, FormPresenter& presenter, FormDialogExtr
 void FormDialog::MoveOnWithEnter(QWidget& widget) { widget.installEventFilter(this); }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && IsEnter(static_cast<const QKeyEvent&>(*event))) {
-    focusNextChild();
-    return true;
-  }
+  if (EnterMovesToNextField(*this, *event)) return true;
   return QDialog::eventFilter(watched, event);
 }
 

@@ -7,8 +7,7 @@ namespace hvt {
 
 bool RunKeyDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   KeyPresenter presenter(workspace.Current().Options, context.Texts(), prompter);
-  FormDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<FormDialog>(parent, presenter);
 }
 
 }  // namespace hvt

@@ -7,8 +7,7 @@ namespace hvt {
 
 bool RunLanguageDialog(QWidget* parent, AppContext& context, Prompter& prompter) {
   LanguagePresenter presenter(context, prompter);
-  ChoiceDialog<LanguagePresenter, &LanguagePresenter::ViewState::Languages> dialog(parent, presenter);
-  dialog.exec();
+  RunModal<ChoiceDialog<LanguagePresenter, &LanguagePresenter::ViewState::Languages>>(parent, presenter);
   return presenter.Changed();
 }
 

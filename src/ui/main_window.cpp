@@ -93,7 +93,7 @@ MainWindow::MainWindow(AppContext& context, Workspace& workspace, Prompter& prom
       session_(session),
       presenter_(context, workspace, factory),
       model_(presenter_.Grid(), &context.Texts()) {
-  setObjectName(QStringLiteral("MainWindow"));
+  setObjectName(QStringLiteral("mainWindow"));
   setMinimumWidth(200);
   BuildActions();
   BuildMenus();

@@ -101,8 +101,7 @@ class ModelDialog final : public QDialog {
 
 bool RunModelDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   ModelPresenter presenter(context, workspace, prompter);
-  ModelDialog dialog(parent, presenter);
-  dialog.exec();
+  RunModal<ModelDialog>(parent, presenter);
   return presenter.Replaced();
 }
 

@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "editors/print_document.h"
-#include "files/file_io.h"
 #include "i18n/prompter.h"
+#include "posix/file_io.h"
 
 namespace hvt {
 

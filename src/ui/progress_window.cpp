@@ -20,20 +20,20 @@ ProgressWindow::ProgressWindow(const AppContext& context, OperationKind kind, st
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       presenter_(kind, context.Texts()),
       cancel_(std::move(cancel)) {
-  setObjectName(QStringLiteral("FrmProgress"));
+  setObjectName(QStringLiteral("progressWindow"));
   setWindowModality(Qt::WindowModal);
   setWindowTitle(Text(presenter_.State().Title));
 
   caption_ = new QLabel(Text(presenter_.State().Caption));
-  caption_->setObjectName(QStringLiteral("Label1"));
+  caption_->setObjectName(QStringLiteral("progressCaption"));
   bar_ = new QProgressBar;
-  bar_->setObjectName(QStringLiteral("ProgressBar1"));
+  bar_->setObjectName(QStringLiteral("progressBar"));
   bar_->setRange(0, 100);
   bar_->setTextVisible(false);
   bar_->setAccessibleName(caption_->text());
   caption_->setBuddy(bar_);
   percent_ = new QLabel;
-  percent_->setObjectName(QStringLiteral("Label2"));
+  percent_->setObjectName(QStringLiteral("progressPercent"));
   percent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   percent_->setMinimumWidth(percent_->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
 
@@ -43,7 +43,7 @@ ProgressWindow::ProgressWindow(const AppContext& context, OperationKind kind, st
   text->addWidget(percent_);
 
   cancelButton_ = new QPushButton(Text(presenter_.State().CancelText));
-  cancelButton_->setObjectName(QStringLiteral("CommandCancel"));
+  cancelButton_->setObjectName(QStringLiteral("cancelButton"));
   connect(cancelButton_, &QPushButton::clicked, this, [this] { RequestCancel(); });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -8,8 +8,7 @@ namespace hvt {
 bool RunScanDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   Configuration& configuration = workspace.Current();
   ScanPresenter presenter(configuration.Scan, configuration.Channels, context.Texts(), prompter);
-  FormDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<FormDialog>(parent, presenter);
 }
 
 }  // namespace hvt

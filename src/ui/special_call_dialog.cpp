@@ -97,8 +97,7 @@ class SpecialCallDialog final : public QDialog {
  protected:
   // Enter in a called-ID box would press OK before the ID is complete.
   void keyPressEvent(QKeyEvent* event) override {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (focusWidget() == dataCalledId_ || focusWidget() == aniCalledId_)) return;
+    if (IsEnterPress(*event) && (focusWidget() == dataCalledId_ || focusWidget() == aniCalledId_)) return;
     QDialog::keyPressEvent(event);
   }
 
@@ -163,8 +162,7 @@ class SpecialCallDialog final : public QDialog {
 }  // namespace
 
 bool RunSpecialCallDialog(QWidget* parent, SpecialCallPresenter& presenter) {
-  SpecialCallDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<SpecialCallDialog>(parent, presenter);
 }
 
 }  // namespace hvt

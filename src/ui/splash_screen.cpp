@@ -52,7 +52,7 @@ QWidget* NewPanel(const SplashViewState& state) {
 SplashScreen::SplashScreen(const AppContext& context, int durationMs)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
       presenter_(context.Folders().Data, context.Texts()) {
-  setObjectName(QStringLiteral("frmSplash"));
+  setObjectName(QStringLiteral("splashScreen"));
   setWindowTitle(Text(presenter_.State().Title));
   setAccessibleName(Text(presenter_.State().Title));
 
@@ -68,7 +68,7 @@ SplashScreen::SplashScreen(const AppContext& context, int durationMs)
     stack->addWidget(NewPanel(presenter_.State()));
   } else {
     picture_ = new QLabel;
-    picture_->setObjectName(QStringLiteral("picLogo"));
+    picture_->setObjectName(QStringLiteral("splashPicture"));
     picture_->setPixmap(pixmap);
     picture_->setAccessibleName(Text(presenter_.State().Title));
     stack->addWidget(picture_);

@@ -101,10 +101,7 @@ class TestDataDialog final : public QDialog {
         key.matches(QKeySequence::Paste)) {
       return true;
     }
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-      focusNextChild();
-      return true;
-    }
+    if (EnterMovesToNextField(*this, key)) return true;
     const QString text = key.text();
     if (text.size() != 1) return false;
     const auto kept = TestDataPresenter::TypedCharacter(text.at(0).unicode());
@@ -142,8 +139,7 @@ class TestDataDialog final : public QDialog {
 
 bool RunTestDataDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   TestDataPresenter presenter(context, workspace, prompter);
-  TestDataDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<TestDataDialog>(parent, presenter);
 }
 
 }  // namespace hvt

@@ -181,8 +181,7 @@ class TwoToneDialog final : public QDialog {
 
 bool RunTwoToneDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
   TwoTonePresenter presenter(workspace.Current(), context.Texts(), prompter);
-  TwoToneDialog dialog(parent, presenter);
-  return dialog.exec() == QDialog::Accepted;
+  return RunModal<TwoToneDialog>(parent, presenter);
 }
 
 }  // namespace hvt

@@ -1,6 +1,7 @@
 #include "ui/view_helpers.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -9,7 +10,34 @@
 #include <string>
 #include <utility>
 
+#include "i18n/caption_title.h"
+
 namespace hvt {
+
+namespace {
+
+// Reaches QWidget's protected focusNextChild() through a pointer to the member, which is
+// well-defined for any widget, unlike casting the widget to a class it is not.
+struct FocusWalk : QWidget {
+  using QWidget::focusNextChild;
+};
+
+}  // namespace
+
+QString AccessibleName(std::string_view caption) { return ToQString(CaptionAsLabel(caption)); }
+
+bool IsEnterPress(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent&>(event).key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool EnterMovesToNextField(QWidget& dialog, const QEvent& event) {
+  if (!IsEnterPress(event)) return false;
+  bool (QWidget::*focusNext)() = &FocusWalk::focusNextChild;
+  (dialog.*focusNext)();
+  return true;
+}
 
 void SetButtonTexts(QDialogButtonBox& buttons, std::string_view ok, std::string_view cancel) {
   if (QPushButton* button = buttons.button(QDialogButtonBox::Ok)) {

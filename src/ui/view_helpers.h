@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QString>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "editors/presenter.h"
 
@@ -19,6 +21,22 @@ namespace hvt {
 inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// A caption as a screen reader names its control: no accelerator, no trailing colon.
+QString AccessibleName(std::string_view caption);
+
+// Builds `Dialog` over `parent` with `args`, runs it modally and tells whether it closed with OK.
+template <typename Dialog, typename... Args>
+bool RunModal(QWidget* parent, Args&&... args) {
+  Dialog dialog(parent, std::forward<Args>(args)...);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool IsEnterPress(const QEvent& event);
+
+// For a dialog's event filter: Enter moves on to the next field as Tab does, so that OK stays a
+// button away. True when `event` was that key press and is consumed.
+bool EnterMovesToNextField(QWidget& dialog, const QEvent& event);
 
 // Captions of the OK and Cancel buttons; Enter presses OK, Escape Cancel.
 void SetButtonTexts(QDialogButtonBox& buttons, std::string_view ok, std::string_view cancel);

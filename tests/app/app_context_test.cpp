@@ -31,26 +31,25 @@ TEST_F(AppContextTest, StartsWithTheModelVersionAndFullBand) {
   const AppContext context = AppContext::Start(folders_, "en_US");
   EXPECT_EQ(context.ModelName(), "HVT7300");
   EXPECT_EQ(context.ModelTitle(), "HVT7300");
-  EXPECT_EQ(context.FirmwareVersion(), "V100");
   EXPECT_EQ(context.Band(), BandVariant::Full);
   EXPECT_EQ(context.BandText(),
             "UHF{Rx(400 - 490 MHz) Tx(400 - 490 MHz)} VHF{Rx(136 - 174 MHz) Tx(136 - 174 MHz)}");
-  EXPECT_EQ(context.TxRange(kVhfRow), (FrequencyRange{13600000, 17400000}));
+  EXPECT_EQ(context.Limits().Tx[kVhfRow], (FrequencyRange{13600000, 17400000}));
 }
 
 TEST_F(AppContextTest, RestrictedBandLimitsOnlyTheTransmitRanges) {
   AppContext context = AppContext::Start(folders_, "en_US");
   context.ApplyBandVariant(BandVariant::Restricted);
-  EXPECT_EQ(context.RxRange(kUhfRow), (FrequencyRange{40000000, 49000000}));
-  EXPECT_EQ(context.TxRange(kUhfRow), (FrequencyRange{42000000, 45000000}));
-  EXPECT_EQ(context.TxRange(kVhfRow), (FrequencyRange{14400000, 14800000}));
+  EXPECT_EQ(context.Limits().Rx[kUhfRow], (FrequencyRange{40000000, 49000000}));
+  EXPECT_EQ(context.Limits().Tx[kUhfRow], (FrequencyRange{42000000, 45000000}));
+  EXPECT_EQ(context.Limits().Tx[kVhfRow], (FrequencyRange{14400000, 14800000}));
   EXPECT_EQ(context.BandText(), BandText(BandVariant::Restricted));
 }
 
 TEST_F(AppContextTest, LanguageAndItsFileFollowTheLocale) {
   const AppContext chinese = AppContext::Start(folders_, "zh_CN");
   EXPECT_EQ(chinese.LanguageId(), kChinese);
-  EXPECT_EQ(chinese.LanguageFile(), root_ / "language" / "chinese.ini");
+  EXPECT_EQ(chinese.LanguageFileOf(chinese.LanguageId()), root_ / "language" / "chinese.ini");
   EXPECT_EQ(chinese.Texts().LanguageText(101), "确定");
   EXPECT_EQ(chinese.Texts().BuiltIn(BuiltInText::BoxTitle), "警告");
 
@@ -97,7 +96,7 @@ TEST_F(AppContextTest, ALargeSetupFileIsReadWholeAndKeptWholeWhenThePortIsSaved)
   AppContext context = AppContext::Start(folders_, "en_US");
   EXPECT_EQ(context.PortNumber(), 5) << "the keys after the first 64 KiB count too";
   EXPECT_TRUE(context.FirstRun());
-  context.SetPortNumber(6);
+  context.SetPortName("COM6");
   ASSERT_TRUE(context.SavePortNumber());
   const std::string saved = Read("language/mysetup.ini");
   EXPECT_EQ(saved.substr(0, setup.find("[language]")), setup.substr(0, setup.find("[language]")));
@@ -108,7 +107,7 @@ TEST_F(AppContextTest, ASetupFileThatCannotBeReadIsNeverWrittenOver) {
   fs::create_directories(root_ / "language" / "mysetup.ini");  // a folder where the file should be
   AppContext context = AppContext::Start(folders_, "en_US");
   EXPECT_EQ(context.PortNumber(), 0);
-  context.SetPortNumber(4);
+  context.SetPortName("COM4");
   EXPECT_FALSE(context.SavePortNumber());
   EXPECT_FALSE(context.MarkFirstRunDone());
   EXPECT_TRUE(fs::is_directory(root_ / "language" / "mysetup.ini"));
@@ -178,7 +177,7 @@ TEST_F(AppContextTest, UnwritableSettingsFolderDoesNotStopStartUp) {
   AppContext context = AppContext::Start({root_.Path(), root_ / "blocker"}, "en_US");
   EXPECT_EQ(context.PortNumber(), 2);
   EXPECT_FALSE(context.SaveFeatureWords());
-  context.SetPortNumber(4);
+  context.SetPortName("COM4");
   EXPECT_FALSE(context.SavePortNumber());
 }
 

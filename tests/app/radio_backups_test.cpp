@@ -45,15 +45,15 @@ TEST(RadioBackups, TheNewestFiftyAreKeptAndListedNewestFirst) {
   { std::ofstream(folder / "notes.txt") << "mine"; }
   for (int i = 0; i < 52; ++i) {
     const BackupResult kept = KeepBackup(folder.Path(), configuration, "SN1", At(1 + i / 24, i % 24, 0, 0));
-    ASSERT_TRUE(kept.File) << kept.Problem;
+    ASSERT_TRUE(kept) << kept.Detail;
   }
   const BackupResult again = KeepBackup(folder.Path(), configuration, "SN1", At(3, 3, 0, 0));  // same second
-  ASSERT_TRUE(again.File);
-  EXPECT_EQ(again.File->filename(), "SN1_2026-12-03_030000-2.dat");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again.Value.filename(), "SN1_2026-12-03_030000-2.dat");
 
   const std::vector<Backup> backups = ListBackups(folder.Path());
   ASSERT_EQ(backups.size(), kBackupsKept);
-  EXPECT_EQ(backups[0].File, *again.File) << "the later of two in one second comes first";
+  EXPECT_EQ(backups[0].File, again.Value) << "the later of two in one second comes first";
   EXPECT_EQ(backups[1].Time, "2026-12-03 03:00:00");
   EXPECT_EQ(backups[0].Radio, "SN1");
   EXPECT_EQ(backups.back().Time, "2026-12-01 03:00:00") << "the three oldest are gone";
@@ -68,8 +68,8 @@ TEST(RadioBackups, AFolderThatCannotBeMadeIsReported) {
   TempFolder folder;
   { std::ofstream(folder / "file") << "x"; }
   const BackupResult kept = KeepBackup(folder / "file" / "backups", Configuration{}, "SN1", At(1, 0, 0, 0));
-  EXPECT_FALSE(kept.File);
-  EXPECT_FALSE(kept.Problem.empty());
+  EXPECT_FALSE(kept);
+  EXPECT_FALSE(kept.Detail.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The layers of src/ may include only the layers below them, and only qt, ui and cli may
-// include Qt. Checked on the sources themselves, so a wrong include fails the build's tests
-// instead of waiting for a review.
+// include Qt. The system's own headers (<unistd.h>, <termios.h>, <sys/...>) appear only in the
+// sources of posix, whose headers are the small interfaces everyone else sees. Checked on the
+// sources themselves, so a wrong include fails the build's tests instead of waiting for a review.
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,15 @@ const std::map<std::string, Layers>& AllowedIncludes() {
     std::map<std::string, Layers> table = {
         {"model", {"model"}},
         {"i18n", {"i18n", "model"}},
-        {"files", {"files", "model", "i18n"}},
+        // The terminal port implements the link's port and timer interfaces.
+        {"posix", {"posix", "link"}},
+        {"files", {"files", "model", "i18n", "posix"}},
         {"link", {"link", "model", "i18n"}},
         // The loopback port implements the link's port interface.
-        {"radio", {"radio", "model", "i18n", "link"}},
-        {"app", {"app", "link", "files", "radio", "model", "i18n"}},
+        {"radio", {"radio", "model", "i18n", "link", "posix"}},
+        {"app", {"app", "link", "files", "radio", "model", "i18n", "posix"}},
         // Every window's presenter, over the workspace and the records it edits.
-        {"editors", {"editors", "app", "link", "files", "radio", "model", "i18n"}},
+        {"editors", {"editors", "app", "link", "files", "radio", "model", "i18n", "posix"}},
     };
     Layers belowQt = table["editors"];
     belowQt.insert("qt");
@@ -52,10 +55,16 @@ const std::map<std::string, Layers>& AllowedIncludes() {
 
 const Layers kQtLayers = {"qt", "ui", "cli"};
 
+bool MayIncludeSystemHeaders(const fs::path& relative) {
+  return relative.begin()->string() == "posix" && relative.extension() == ".cpp";
+}
+
 // "file:line: what is wrong" for every include that breaks the layering under `root`.
 std::vector<std::string> LayeringViolations(const fs::path& root) {
   static const std::regex projectInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   static const std::regex qtInclude(R"(^\s*#\s*include\s*<(Q[A-Za-z]\w*)(/[^>]*)?>)");
+  static const std::regex systemInclude(
+      R"(^\s*#\s*include\s*<((unistd|fcntl|termios|poll|dirent|pty|signal|sys/\w+|linux/\w+)\.h)>)");
   std::vector<std::string> violations;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const fs::path& path = entry.path();
@@ -79,6 +88,8 @@ std::vector<std::string> LayeringViolations(const fs::path& root) {
         }
       } else if (std::regex_search(line, match, qtInclude) && !kQtLayers.contains(layer)) {
         violations.push_back(where + layer + " includes Qt <" + match[1].str() + match[2].str() + ">");
+      } else if (std::regex_search(line, match, systemInclude) && !MayIncludeSystemHeaders(relative)) {
+        violations.push_back(where + layer + " includes the system's <" + match[1].str() + ">");
       }
     }
   }
@@ -99,7 +110,7 @@ TEST(LayeringTest, SourcesIncludeOnlyTheLayersBelowThem) {
   EXPECT_TRUE(violations.empty()) << Joined(violations);
 }
 
-TEST(LayeringTest, CatchesIncludesUpwardsAndQtBelowTheAdapters) {
+TEST(LayeringTest, CatchesIncludesUpwardsQtBelowTheAdaptersAndSystemHeadersOutsidePosix) {
   TempFolder root;
   const auto write = [&root](const std::string& file, const std::string& text) {
     fs::create_directories((root / file).parent_path());
@@ -116,6 +127,13 @@ TEST(LayeringTest, CatchesIncludesUpwardsAndQtBelowTheAdapters) {
   write("ui/cli.cpp", "#include \"cli/session.h\"\n");
   write("extra/new.cpp", "#include \"model/band.h\"\n");
   write("model/notes.txt", "#include \"app/workspace.h\"\n");
+  write("posix/fine.cpp", "#include <termios.h>\n#include <sys/file.h>\n#include \"posix/fine.h\"\n");
+  write("posix/fine.h", "#include <chrono>\n#include \"link/link_port.h\"\n");
+  write("files/fine.cpp", "#include \"posix/file_io.h\"\n");
+  write("posix/leaks.h", "#include <poll.h>\n");
+  write("posix/qt.cpp", "#include <QString>\n#include \"qt/serial_ports.h\"\n");
+  write("qt/system.cpp", "#include <unistd.h>\n");
+  write("model/platform.cpp", "#include \"posix/file_io.h\"\n");
 
   EXPECT_EQ(LayeringViolations(root.Path()),
             (std::vector<std::string>{
@@ -125,7 +143,12 @@ TEST(LayeringTest, CatchesIncludesUpwardsAndQtBelowTheAdapters) {
                 "editors/sideways.h:2: editors includes \"local.h\"",
                 "extra/new.cpp:1: folder extra has no place among the layers",
                 "link/qt.h:1: link includes Qt <QtCore/QTimer>",
+                "model/platform.cpp:1: model includes \"posix/file_io.h\"",
                 "model/up.cpp:2: model includes \"app/workspace.h\"",
+                "posix/leaks.h:1: posix includes the system's <poll.h>",
+                "posix/qt.cpp:1: posix includes Qt <QString>",
+                "posix/qt.cpp:2: posix includes \"qt/serial_ports.h\"",
+                "qt/system.cpp:1: qt includes the system's <unistd.h>",
                 "ui/cli.cpp:1: ui includes \"cli/session.h\"",
             }));
 }

@@ -8,7 +8,7 @@
 
 #include "cli/cli_fixture.h"
 #include "files/configuration_file.h"
-#include "files/file_io.h"
+#include "posix/file_io.h"
 #include "radio/virtual_radio.h"
 
 namespace hvt::cli {

@@ -439,7 +439,7 @@ TEST_F(ChannelEditPresenterTest, TheRtChannelStoresItsTransmitFrequency) {
     EXPECT_EQ(edited.TxFreq, c.TxRecord) << c.Tx;
 
     RadioImage image;
-    ASSERT_TRUE(SetCommDataByFrequency(table_, image, nullptr).Succeeded());
+    ASSERT_TRUE(SetCommDataByFrequency(table_, image, nullptr).Ok());
     ChannelTable readBack = table_;
     GetCommDataByFrequency(image, readBack);
     ASSERT_NE(readBack.Find(203), nullptr);

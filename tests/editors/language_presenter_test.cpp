@@ -70,7 +70,7 @@ TEST_F(LanguagePresenterTest, OkSwitchesAndCancelOrTheSameLanguageChangesNothing
   EXPECT_TRUE(switched.Ok());
   EXPECT_TRUE(switched.Changed());
   EXPECT_EQ(context.LanguageId(), kChinese);
-  EXPECT_EQ(context.LanguageFile(), Chinese());
+  EXPECT_EQ(context.LanguageFileOf(context.LanguageId()), Chinese());
   EXPECT_EQ(context.Texts().LanguageText(101), "确定");
   EXPECT_TRUE(prompter_.Messages.empty());
 }

@@ -223,8 +223,8 @@ TEST_F(PortPresenterTest, ATypedPortIsTakenWhenItIsACharacterDeviceAndRefusedNam
       const auto found = paths.find(path);
       return found == paths.end() ? PortPathKind::Missing : found->second;
     });
-    presenter.EditPortText(c.Typed);
-    EXPECT_EQ(presenter.State().PortText, c.Typed) << c.What;
+    presenter.EditText(c.Typed);
+    EXPECT_EQ(presenter.State().Text, c.Typed) << c.What;
 
     EXPECT_EQ(presenter.Ok(), !c.Refusal) << c.What;
     EXPECT_EQ(context.PortName(), c.Port) << c.What;
@@ -248,17 +248,17 @@ TEST_F(PortPresenterTest, TypedTextSurvivesARefreshUntilAnEntryIsChosen) {
   ports_ = {{"COM3", ""}, {"COM7", ""}};
   PortPresenter presenter(context, prompter_, Lister(),
                           [](const std::string&) { return PortPathKind::Device; });
-  EXPECT_EQ(presenter.State().PortText, "COM3");
+  EXPECT_EQ(presenter.State().Text, "COM3");
 
-  presenter.EditPortText("/dev/pts/");
+  presenter.EditText("/dev/pts/");
   ports_.push_back({"COM9", ""});
   presenter.Refresh();
-  EXPECT_EQ(presenter.State().PortText, "/dev/pts/");
+  EXPECT_EQ(presenter.State().Text, "/dev/pts/");
 
   presenter.SelectEntry(1);
-  EXPECT_EQ(presenter.State().PortText, "COM7");
+  EXPECT_EQ(presenter.State().Text, "COM7");
   presenter.Refresh();
-  EXPECT_EQ(presenter.State().PortText, "COM7");
+  EXPECT_EQ(presenter.State().Text, "COM7");
   EXPECT_TRUE(presenter.Ok());
   EXPECT_EQ(context.PortName(), "COM7");
 }

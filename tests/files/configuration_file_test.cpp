@@ -185,7 +185,7 @@ TEST(ConfigurationFile, ABadFileToOpenEndsWithTheReasonAndChangesNothing) {
     Configuration into;
     into.Reserved = 77;
     const FileCheckResult result = ReadConfigurationFile(c.Path, into);
-    EXPECT_EQ(result.Check, c.Expected) << c.Path;
+    EXPECT_EQ(result.What, c.Expected) << c.Path;
     const std::string message = FileCheckMessage(result, kEnglish);
     if (c.Message.ends_with("...")) {
       EXPECT_EQ(message.substr(0, c.Message.size() - 3), c.Message.substr(0, c.Message.size() - 3));
@@ -223,7 +223,7 @@ TEST(ConfigurationFile, ABadPlaceToSaveEndsWithTheReasonAndHarmsNothing) {
   const auto before = FolderState(folder.Path());
   for (const Case& c : cases) {
     const FileCheckResult result = WriteConfigurationFile(c.Path, configuration);
-    EXPECT_EQ(result.Check, FileCheck::FileError) << c.Path;
+    EXPECT_EQ(result.What, FileCheck::FileError) << c.Path;
     EXPECT_EQ(FileCheckMessage(result, kChinese), "文件错误。" + c.Message.substr(c.Message.find('\n')));
     EXPECT_EQ(FileCheckMessage(result, kEnglish), c.Message);
   }

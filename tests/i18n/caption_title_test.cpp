@@ -25,5 +25,21 @@ TEST(CaptionAsTitle, DropsAcceleratorsAndDialogDots) {
   for (const auto& c : cases) EXPECT_EQ(CaptionAsTitle(c.Caption), c.Title) << c.Caption;
 }
 
+TEST(CaptionAsLabel, DropsAcceleratorsAndTrailingColonsButKeepsDots) {
+  const struct {
+    std::string_view Caption;
+    std::string_view Label;
+  } cases[] = {
+      {"&Password:", "Password"},
+      {"密码(&P)：", "密码"},
+      {"Retries : ", "Retries"},
+      {"System &Info...", "System Info..."},
+      {"Save && Close", "Save & Close"},
+      {"Time: 12:00", "Time: 12:00"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CaptionAsLabel(c.Caption), c.Label) << c.Caption;
+}
+
 }  // namespace
 }  // namespace hvt

@@ -324,7 +324,7 @@ TEST(ChannelCodec, AValueOutsideItsBitsFailsNamingTheChannelAndLeavesItsSlotAlon
     RadioImage image;
     const EncodeResult result = SetCommDataByFrequency(table.Records.Channels, image, nullptr);
     ASSERT_FALSE(result) << c.Detail;
-    EXPECT_EQ(result.Detail(), c.Detail);
+    EXPECT_EQ(result.Detail, c.Detail);
     EXPECT_EQ(Slice(image, 10 * 32, 32), Slice(table.Good, 10 * 32, 32))
         << c.Detail << ": channel 11 written";
     EXPECT_EQ(Slice(image, 11 * 32, 64), Bytes(64, 0x00)) << c.Detail << ": channels 12 and 13 untouched";

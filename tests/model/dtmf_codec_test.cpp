@@ -222,7 +222,7 @@ TEST(DtmfCodec, AFailureNamesTheCodeOrFieldAndWritesNothing) {
     RadioImage image;
     const EncodeResult result = SetCommDataByDTMF(settings, image, nullptr);
     ASSERT_FALSE(result) << c.Detail;
-    EXPECT_EQ(result.Detail(), c.Detail);
+    EXPECT_EQ(result.Detail, c.Detail);
     EXPECT_EQ(image, RadioImage{}) << c.Detail;
   }
 }

@@ -258,7 +258,7 @@ TEST(FiveToneCodec, AFailureNamesTheEntryOrField) {
     RadioImage image;
     const EncodeResult result = SetCommDataBy5Tone(s, image, nullptr);
     ASSERT_FALSE(result) << c.Detail;
-    EXPECT_EQ(result.Detail(), c.Detail);
+    EXPECT_EQ(result.Detail, c.Detail);
   }
 }
 

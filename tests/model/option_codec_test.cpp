@@ -125,7 +125,7 @@ TEST(OptionCodec, AValueOutsideItsBitsFailsNamingTheFieldAndWritesNothing) {
     RadioImage image;
     const EncodeResult result = SetCommDataByOption(options, c.SendTime, image, nullptr);
     ASSERT_FALSE(result) << c.Detail;
-    EXPECT_EQ(result.Detail(), c.Detail);
+    EXPECT_EQ(result.Detail, c.Detail);
     EXPECT_EQ(image, RadioImage{}) << c.Detail;
   }
 }

@@ -3,7 +3,7 @@
 // away during a hold is reported, stale bytes are dropped, and the terminal is left as it was
 // found.
 
-#include "qt/terminal_link_port.h"
+#include "posix/terminal_link_port.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,11 +17,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "qt/poll_loop.h"
+#include "posix/poll_loop.h"
+#include "qt/qt_terminal_watch.h"
 
 namespace hvt {
 namespace {
@@ -50,7 +52,7 @@ class PacedRadioEnd {
   PacedRadioEnd& operator=(const PacedRadioEnd&) = delete;
 
   bool Opened() const { return !path_.empty(); }
-  QString Path() const { return QString::fromStdString(path_); }
+  const std::string& Path() const { return path_; }
   int Master() const { return master_; }
 
   void StartAnswering() {
@@ -104,7 +106,7 @@ class Heard final : public LinkPortListener {
 // The desktop program's loop.
 class OnQtsLoop {
  public:
-  std::unique_ptr<TerminalWatch> NewWatch() { return nullptr; }
+  std::unique_ptr<TerminalWatch> NewWatch() { return std::make_unique<QtTerminalWatch>(); }
   bool Within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done() && std::chrono::steady_clock::now() < end) {
@@ -176,9 +178,9 @@ TYPED_TEST(TerminalLinkPortTest, PacedRepliesAreSleptThroughAndHandedOverWhole) 
 
 TYPED_TEST(TerminalLinkPortTest, ThePortIsThisProgramsAlone) {
   ASSERT_TRUE(this->port_.Open());
-  TerminalLinkPort other(this->radio_.Path());
+  TerminalLinkPort other(this->radio_.Path(), this->loop_.NewWatch());
   EXPECT_FALSE(other.Open());
-  EXPECT_EQ(other.FailureDetail(), this->radio_.Path().toStdString() + ": Device or resource busy");
+  EXPECT_EQ(other.FailureDetail(), this->radio_.Path() + ": Device or resource busy");
   this->port_.Close();
   EXPECT_TRUE(other.Open()) << other.FailureDetail();
 }
@@ -194,7 +196,7 @@ TYPED_TEST(TerminalLinkPortTest, ATerminalGoneDuringAHoldIsReportedLost) {
   this->radio_.Hangup();
   EXPECT_TRUE(this->Within(1s, [&] { return this->heard_.Lost; })) << "the loss is seen once the hold ends";
   EXPECT_FALSE(this->port_.IsOpen());
-  EXPECT_EQ(this->port_.FailureDetail(), this->radio_.Path().toStdString() + ": Input/output error");
+  EXPECT_EQ(this->port_.FailureDetail(), this->radio_.Path() + ": Input/output error");
 }
 
 TYPED_TEST(TerminalLinkPortTest, ATerminalGoneWhileWatchedIsReportedLost) {
@@ -205,7 +207,7 @@ TYPED_TEST(TerminalLinkPortTest, ATerminalGoneWhileWatchedIsReportedLost) {
   ASSERT_FALSE(this->port_.IsHolding()) << "the line's pace is not known yet";
   this->radio_.Hangup();
   EXPECT_TRUE(this->Within(1s, [&] { return this->heard_.Lost; }));
-  EXPECT_EQ(this->port_.FailureDetail(), this->radio_.Path().toStdString() + ": Input/output error");
+  EXPECT_EQ(this->port_.FailureDetail(), this->radio_.Path() + ": Input/output error");
 }
 
 TYPED_TEST(TerminalLinkPortTest, BytesWaitingBeforeAPacketAreDropped) {
@@ -220,8 +222,8 @@ TYPED_TEST(TerminalLinkPortTest, BytesWaitingBeforeAPacketAreDropped) {
 }
 
 TYPED_TEST(TerminalLinkPortTest, TheTerminalIsLeftAsItWasFound) {
-  const QByteArray path = this->radio_.Path().toLocal8Bit();
-  const int keeper = ::open(path.constData(), O_RDWR | O_NOCTTY);
+  const std::string& path = this->radio_.Path();
+  const int keeper = ::open(path.c_str(), O_RDWR | O_NOCTTY);
   ASSERT_GE(keeper, 0);
   termios before{};
   ASSERT_EQ(::tcgetattr(keeper, &before), 0);

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "e2e/radio_link_fixture.h"
-#include "files/file_io.h"
 #include "link/packet_engine.h"
+#include "posix/file_io.h"
 #include "support/temp_folder.h"
 
 namespace hvt::e2e {

@@ -18,16 +18,16 @@ TEST(AboutBox, ShowsTheProgramAndTellsThatSystemInformationIsMissing) {
   box.open();
 
   EXPECT_EQ(box.windowTitle(), QStringLiteral("About HVT7300"));
-  EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("HVT7300"));
-  EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.0"));
-  EXPECT_FALSE(box.findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->text().isEmpty());
-  EXPECT_FALSE(box.findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().isNull());
+  EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("titleLabel"))->text(), QStringLiteral("HVT7300"));
+  EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Version 1.0.0"));
+  EXPECT_FALSE(box.findChild<QLabel*>(QStringLiteral("disclaimerLabel"))->text().isEmpty());
+  EXPECT_FALSE(box.findChild<QLabel*>(QStringLiteral("aboutIcon"))->pixmap().isNull());
 
-  box.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
+  box.findChild<QPushButton*>(QStringLiteral("systemInfoButton"))->click();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"System information is not available at this time."});
   EXPECT_TRUE(box.isVisible());
 
-  box.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+  box.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
   EXPECT_FALSE(box.isVisible());
   EXPECT_EQ(box.result(), QDialog::Accepted);
 }

@@ -259,7 +259,7 @@ class ChineseWindows : public testing::Test {
 
 TEST_F(ChineseWindows, TheMainWindowAndEveryWindowItOpensShowNoEnglish) {
   ASSERT_EQ(context_.LanguageId(), kChinese);
-  ExpectChinese(QStringLiteral("MainWindow"), VisibleTexts(window_));
+  ExpectChinese(QStringLiteral("mainWindow"), VisibleTexts(window_));
   window_.Grid().setCurrentIndex(window_.Grid().model()->index(0, 1));
   window_.Run(Command::TestDataButton);  // shows the test-data editor
 

@@ -41,10 +41,10 @@ TEST_F(FleetDialogTest, WritesTwoRadiosOnTheirSerialPortsAndShowsEachRowsOutcome
   FleetDialog dialog(nullptr, context, workspace, prompter, [&ports] { return ports; });
   dialog.show();
 
-  auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("FleetPorts"));
-  auto* start = dialog.findChild<QPushButton*>(QStringLiteral("FleetStart"));
-  auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("FleetCancel"));
-  auto* summary = dialog.findChild<QLabel*>(QStringLiteral("FleetSummary"));
+  auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("fleetPorts"));
+  auto* start = dialog.findChild<QPushButton*>(QStringLiteral("fleetStart"));
+  auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("fleetCancel"));
+  auto* summary = dialog.findChild<QLabel*>(QStringLiteral("fleetSummary"));
   ASSERT_TRUE(table && start && cancel && summary);
   ASSERT_EQ(table->rowCount(), 2) << "the virtual radio takes no part";
   EXPECT_EQ(table->item(1, FleetDialog::kDescriptionColumn)->text(), QStringLiteral("second cable"));

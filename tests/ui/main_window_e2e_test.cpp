@@ -238,7 +238,8 @@ TEST_F(MainWindowEndToEnd, AReadKeepsABackupThatOpensAgainUntitled) {
   const std::vector<Backup> backups = ListBackups(context_.Folders().BackupFolder());
   ASSERT_EQ(backups.size(), 1U);
   EXPECT_EQ(backups[0].Radio, serial);
-  EXPECT_EQ(session_.LastBackup().File, backups[0].File);
+  ASSERT_TRUE(session_.LastBackup().has_value());
+  EXPECT_EQ(session_.LastBackup()->Value, backups[0].File);
 
   prompter_.Answers = {PromptAnswer::Ok};  // the reset warning
   window_.Run(Command::New);
@@ -263,7 +264,7 @@ TEST_F(MainWindowEndToEnd, TheInformationWindowShowsTheRadiosSerialNumber) {
   QTimer watcher;
   QObject::connect(&watcher, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal->objectName() != QLatin1String("FrmEMG")) return;
+    if (modal == nullptr || modal->objectName() != QLatin1String("embeddedInfoWindow")) return;
     for (const QLineEdit* box : modal->findChildren<QLineEdit*>()) boxes.append(box->text());
     modal->close();
   });

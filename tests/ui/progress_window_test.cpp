@@ -25,8 +25,8 @@ TEST(ProgressWindow, ShowsThePercentAndCancelOnlyAsksTheCallerToStop) {
   EXPECT_EQ(window.windowModality(), Qt::WindowModal);
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   auto* bar = window.findChild<QProgressBar*>();
-  auto* percent = window.findChild<QLabel*>(QStringLiteral("Label2"));
-  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+  auto* percent = window.findChild<QLabel*>(QStringLiteral("progressPercent"));
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("progressCaption"))->text(),
             QStringLiteral("Completion percentage:"));
   EXPECT_EQ(percent->text(), QStringLiteral("0%"));
 

@@ -32,7 +32,7 @@ TEST(SplashScreen, AClickHandsOverOnceAndTheTimerNoMore) {
   });
   splash.Start();
   ASSERT_TRUE(splash.isVisible());
-  auto* picture = splash.findChild<QLabel*>(QStringLiteral("picLogo"));
+  auto* picture = splash.findChild<QLabel*>(QStringLiteral("splashPicture"));
   ASSERT_NE(picture, nullptr) << "the shipped Chinese picture loads";
   EXPECT_FALSE(picture->pixmap().isNull());
 
@@ -52,7 +52,7 @@ TEST(SplashScreen, TheTimerHandsOverEvenWithoutAPicture) {
   int finished = 0;
   QObject::connect(&splash, &SplashScreen::finished, [&finished] { ++finished; });
   splash.Start();
-  EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("picLogo")), nullptr);
+  EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("splashPicture")), nullptr);
   EXPECT_NE(splash.findChild<QWidget*>(QStringLiteral("splashPanel")), nullptr);
 
   EXPECT_TRUE(RunEventsUntil([&finished] { return finished > 0; }));

@@ -225,9 +225,8 @@ const std::vector<WindowCase>& Windows() {
        }},
       {"backup list",
        [](const Fixture& f) {
-         ASSERT_TRUE(
-             KeepBackup(f.Context.Folders().BackupFolder(), f.Work.Current(), "0123456789ABCDEF", LocalNow())
-                 .File);
+         ASSERT_TRUE(KeepBackup(f.Context.Folders().BackupFolder(), f.Work.Current(), "0123456789ABCDEF",
+                                LocalNow()));
          CheckModal(f, [&] { RunBackupListDialog(nullptr, f.Context, f.Work, f.Prompter); });
        }},
       // A tone list appearing must not move OK and Cancel.
@@ -344,7 +343,7 @@ const std::vector<WindowCase>& Windows() {
          for (int row = 0; row < table->rowCount(); ++row)
            table->item(row, FleetDialog::kPortColumn)->setCheckState(Qt::Checked);
          f.Prompter.Answers = {PromptAnswer::Yes};
-         dialog.findChild<QPushButton*>(QStringLiteral("FleetStart"))->click();
+         dialog.findChild<QPushButton*>(QStringLiteral("fleetStart"))->click();
          ASSERT_TRUE(RunEventsUntil([&dialog] { return !dialog.Presenter().IsRunning(); }, 30000));
          QCoreApplication::processEvents();
          EXPECT_FALSE(table->item(0, FleetDialog::kDetailColumn)->text().isEmpty());

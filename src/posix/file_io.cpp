@@ -1,4 +1,4 @@
-#include "files/file_io.h"
+#include "posix/file_io.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <random>
 #include <system_error>
@@ -420,6 +422,15 @@ bool IsTemporaryNameFor(std::string_view candidate, std::string_view fileName, s
   if (!candidate.starts_with(prefix) || !candidate.ends_with(kTemporarySuffix)) return false;
   const std::string_view token = candidate.substr(prefix.size(), kTokenLength);
   return std::ranges::all_of(token, IsHexDigit);
+}
+
+std::optional<std::string> FileCreationRefusal(const std::filesystem::path& folder) {
+  std::string probe = (folder / ".hvt7300-probe-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return std::nullopt;
 }
 
 }  // namespace hvt

@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-namespace hvt::cli {
+namespace hvt {
 
 class StopSignals {
  public:
@@ -21,4 +21,4 @@ class StopSignals {
   static const std::atomic<bool>& Requested();
 };
 
-}  // namespace hvt::cli
+}  // namespace hvt

@@ -1,7 +1,7 @@
 // How long the serial port leaves a reply unwatched: long enough that one timer replaces a wake
 // per byte, never so long that a reply waits for the program, and soon nothing on a fast line.
 
-#include "qt/reply_pace.h"
+#include "posix/reply_pace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,23 @@
-#include "qt/terminal_link_port.h"
+#include "posix/terminal_link_port.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-
-#include "qt/qt_terminal_watch.h"
+#include <utility>
 
 namespace hvt {
+
+struct TerminalLinkPort::Modes {
+  termios Found{};
+  termios Applied{};
+};
 
 namespace {
 
@@ -32,8 +37,8 @@ void SetRaw9600(termios& settings) {
 
 }  // namespace
 
-TerminalLinkPort::TerminalLinkPort(const QString& portName, std::unique_ptr<TerminalWatch> watch)
-    : name_(portName), watch_(watch != nullptr ? std::move(watch) : std::make_unique<QtTerminalWatch>()) {}
+TerminalLinkPort::TerminalLinkPort(std::string path, std::unique_ptr<TerminalWatch> watch)
+    : name_(std::move(path)), watch_(std::move(watch)), modes_(std::make_unique<Modes>()) {}
 
 TerminalLinkPort::~TerminalLinkPort() { Close(); }
 
@@ -51,8 +56,7 @@ bool TerminalLinkPort::Open() {
 }
 
 bool TerminalLinkPort::OpenTerminal() {
-  const QByteArray path = name_.toLocal8Bit();
-  const int handle = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int handle = ::open(name_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) {
     failure_ = std::strerror(errno);
     return false;
@@ -61,12 +65,12 @@ bool TerminalLinkPort::OpenTerminal() {
   // Another program writing to the same radio would garble both conversations.
   if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     error = EBUSY;
-  } else if (::tcgetattr(handle, &found_) != 0) {
+  } else if (::tcgetattr(handle, &modes_->Found) != 0) {
     error = errno;
   } else {
-    applied_ = found_;
-    SetRaw9600(applied_);
-    if (::tcsetattr(handle, TCSANOW, &applied_) != 0) error = errno;
+    modes_->Applied = modes_->Found;
+    SetRaw9600(modes_->Applied);
+    if (::tcsetattr(handle, TCSANOW, &modes_->Applied) != 0) error = errno;
   }
   if (error != 0) {
     failure_ = std::strerror(error);
@@ -84,7 +88,7 @@ void TerminalLinkPort::Close() {
   if (handle_ >= 0) {
     watch_->End();
     static_cast<void>(::ioctl(handle_, TIOCNXCL));
-    static_cast<void>(::tcsetattr(handle_, TCSANOW, &found_));
+    static_cast<void>(::tcsetattr(handle_, TCSANOW, &modes_->Found));
     ::close(handle_);
     handle_ = -1;
   }
@@ -152,7 +156,7 @@ void TerminalLinkPort::DiscardBuffers() {
 
 std::string TerminalLinkPort::FailureDetail() const {
   if (failure_.empty()) return {};
-  return name_.toStdString() + ": " + failure_;
+  return name_ + ": " + failure_;
 }
 
 std::size_t TerminalLinkPort::Missing() const {
@@ -186,10 +190,10 @@ void TerminalLinkPort::Watch() {
 void TerminalLinkPort::SetWakeCount(std::size_t bytes) {
   // With VTIME 0, Linux reports a terminal readable only once VMIN bytes wait.
   const auto wanted = static_cast<cc_t>(std::clamp<std::size_t>(bytes, 1, kLargestWakeCount));
-  if (applied_.c_cc[VMIN] == wanted) return;
-  termios settings = applied_;
+  if (modes_->Applied.c_cc[VMIN] == wanted) return;
+  termios settings = modes_->Applied;
   settings.c_cc[VMIN] = wanted;
-  if (::tcsetattr(handle_, TCSANOW, &settings) == 0) applied_ = settings;
+  if (::tcsetattr(handle_, TCSANOW, &settings) == 0) modes_->Applied = settings;
 }
 
 void TerminalLinkPort::OnHoldOver() {

@@ -6,8 +6,6 @@
 //
 // The loop must outlive the watches and timers it made. A callback may end any of them.
 
-#include <poll.h>
-
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -16,7 +14,7 @@
 #include <vector>
 
 #include "link/reply_timer.h"
-#include "qt/terminal_watch.h"
+#include "posix/terminal_watch.h"
 
 namespace hvt {
 
@@ -52,11 +50,13 @@ class PollLoop {
   Watch* FindWatch(std::uint64_t id) const;
   Timer* FindTimer(std::uint64_t id) const;
 
+  // The descriptors of one wait and whose they are; kept between waits, so a wake-up allocates
+  // nothing.
+  struct Polled;
+
   int wake_ = -1;
   std::uint64_t nextId_ = 1;
-  // Kept between waits, so a wake-up allocates nothing.
-  std::vector<pollfd> handles_;
-  std::vector<std::uint64_t> owners_;
+  std::unique_ptr<Polled> polled_;
   std::vector<Watch*> watches_;
   std::vector<Timer*> timers_;
 };

@@ -1,4 +1,4 @@
-#include "qt/reply_pace.h"
+#include "posix/reply_pace.h"
 
 #include <algorithm>
 #include <cstdint>

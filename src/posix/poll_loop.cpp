@@ -1,4 +1,4 @@
-#include "qt/poll_loop.h"
+#include "posix/poll_loop.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -8,6 +8,11 @@
 #include <cerrno>
 
 namespace hvt {
+
+struct PollLoop::Polled {
+  std::vector<pollfd> Handles;
+  std::vector<std::uint64_t> Owners;
+};
 
 class PollLoop::Watch final : public TerminalWatch {
  public:
@@ -103,7 +108,7 @@ class PollLoop::Timer final : public ReplyTimer {
   std::optional<Clock::time_point> due_;
 };
 
-PollLoop::PollLoop() : wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+PollLoop::PollLoop() : wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), polled_(std::make_unique<Polled>()) {}
 
 PollLoop::~PollLoop() {
   if (wake_ >= 0) ::close(wake_);
@@ -129,8 +134,8 @@ void PollLoop::RunWhile(const std::function<bool()>& running) {
 }
 
 void PollLoop::WaitForEvents(std::vector<Event>& events) {
-  std::vector<pollfd>& handles = handles_;
-  std::vector<std::uint64_t>& owners = owners_;
+  std::vector<pollfd>& handles = polled_->Handles;
+  std::vector<std::uint64_t>& owners = polled_->Owners;
   handles.assign(1, pollfd{wake_, POLLIN, 0});
   owners.assign(1, 0);
   std::optional<Clock::time_point> earliest;

@@ -9,9 +9,6 @@
 // port goes unwatched until its reply is likely whole (ReplyPace) and is then read at once; only
 // a reply still short is watched for, with VMIN set to the bytes it lacks.
 
-#include <termios.h>
-
-#include <QString>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -20,15 +17,15 @@
 #include <vector>
 
 #include "link/link_port.h"
-#include "qt/reply_pace.h"
-#include "qt/terminal_watch.h"
+#include "posix/reply_pace.h"
+#include "posix/terminal_watch.h"
 
 namespace hvt {
 
-class TerminalLinkPort final : public LinkPort, private TerminalWatchListener {
+class TerminalLinkPort : public LinkPort, private TerminalWatchListener {
  public:
-  // Watched on Qt's event loop unless `watch` says otherwise.
-  explicit TerminalLinkPort(const QString& portName, std::unique_ptr<TerminalWatch> watch = nullptr);
+  // `path` names the device; `watch` is the event loop's watch on it.
+  TerminalLinkPort(std::string path, std::unique_ptr<TerminalWatch> watch);
   ~TerminalLinkPort() override;
   TerminalLinkPort(const TerminalLinkPort&) = delete;
   TerminalLinkPort& operator=(const TerminalLinkPort&) = delete;
@@ -62,13 +59,15 @@ class TerminalLinkPort final : public LinkPort, private TerminalWatchListener {
   void SetWakeCount(std::size_t bytes);
   void Lose(int error);
 
-  QString name_;
+  // The terminal's settings as found, restored on closing, and as this port set them.
+  struct Modes;
+
+  std::string name_;
   std::unique_ptr<TerminalWatch> watch_;
   // Outlived by a weak copy when a listener's call ends the port's life.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
   int handle_ = -1;
-  termios found_{};    // as the terminal was, restored on closing
-  termios applied_{};  // as this port set it
+  std::unique_ptr<Modes> modes_;
   bool holding_ = false;
   ReplyPace pace_;
   LinkPortListener* listener_ = nullptr;

@@ -2,7 +2,7 @@
 // while it is watched, a hold's alarm rings once, a callback may end other watches and timers,
 // and a wake from another thread or a signal handler makes the loop look at once.
 
-#include "qt/poll_loop.h"
+#include "posix/poll_loop.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "files/file_io.h"
+#include "posix/file_io.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -66,6 +66,10 @@ class [[nodiscard]] FileReadResult {
   std::optional<FileFailure> failure_;
 };
 
+// Why no file can be made in `folder`, in the system's words; no value when one can. Making one
+// (and removing it again) is the one test that holds for every user and every file system.
+std::optional<std::string> FileCreationRefusal(const std::filesystem::path& folder);
+
 // The whole file. Fails when it is missing, unreadable, not a regular file or larger than maxSize
 // (the failure then carries the size found).
 FileReadResult ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxSize);

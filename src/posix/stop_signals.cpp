@@ -1,11 +1,11 @@
-#include "cli/stop_signals.h"
+#include "posix/stop_signals.h"
 
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
 
-namespace hvt::cli {
+namespace hvt {
 
 namespace {
 
@@ -51,4 +51,4 @@ StopSignals::~StopSignals() {
 
 const std::atomic<bool>& StopSignals::Requested() { return gStopRequested; }
 
-}  // namespace hvt::cli
+}  // namespace hvt
