@@ -2,6 +2,7 @@
 
 #include "editors/alert_presenter.h"
 #include "ui/form_dialog.h"
+#include "ui/view_helpers.h"
 
 namespace hvt {
 
