@@ -20,10 +20,12 @@
 #include <QStyle>
 #include <QTime>
 #include <QUrl>
+#include <algorithm>
+#include <array>
 
-#include "editors/channel_cell_editing.h"
 #include "app/user_manual.h"
 #include "app/window_placement.h"
+#include "editors/channel_cell_editing.h"
 #include "i18n/caption_title.h"
 #include "i18n/text_keys.h"
 #include "ui/about_box.h"
@@ -81,6 +83,21 @@ QStyle::StandardPixmap FallbackIcon(Command command) {
 constexpr std::array<int, kGridColumnCount - 1> kColumnWidths = {96, 96, 72, 0, 100, 60, 80, 93, 93, 93};
 
 constexpr const char* kSettingsGroup = "Settings";
+
+// The windows over the configuration, by the command that opens them. What one changes is one
+// undo step; a new editor is one row here.
+struct EditorWindow {
+  Command OpenedBy;
+  bool (*Run)(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter);
+};
+
+constexpr std::array kEditorWindows = {
+    EditorWindow{Command::Options, RunOptionDialog},    EditorWindow{Command::Keys, RunKeyDialog},
+    EditorWindow{Command::Scan, RunScanDialog},         EditorWindow{Command::Alert, RunAlertDialog},
+    EditorWindow{Command::Dtmf, RunDtmfDialog},         EditorWindow{Command::TwoTone, RunTwoToneDialog},
+    EditorWindow{Command::FiveTone, RunFiveToneDialog}, EditorWindow{Command::CommuBook, RunCommuBookDialog},
+    EditorWindow{Command::TestData, RunTestDataDialog}, EditorWindow{Command::AutoTest, RunAutoTestDialog},
+};
 
 }  // namespace
 
@@ -417,6 +434,12 @@ void MainWindow::OnGridActivated(const QModelIndex& index) {
 void MainWindow::Run(Command command) {
   const CommandState state = presenter_.State(command);
   if (!state.Enabled || session_.IsRunning()) return;
+  if (const auto* editor = std::ranges::find(kEditorWindows, command, &EditorWindow::OpenedBy);
+      editor != kEditorWindows.end()) {
+    static_cast<void>(presenter_.Edit(
+        command, [&] { static_cast<void>(editor->Run(this, context_, workspace_, prompter_)); }));
+    return;
+  }
   switch (command) {
     case Command::New:
       static_cast<void>(workspace_.New());
@@ -494,36 +517,6 @@ void MainWindow::Run(Command command) {
     case Command::Redo:
       static_cast<void>(workspace_.Redo());
       break;
-    case Command::CommuBook:
-      RunEditor(Command::CommuBook, RunCommuBookDialog);
-      break;
-    case Command::Options:
-      RunEditor(Command::Options, RunOptionDialog);
-      break;
-    case Command::Keys:
-      RunEditor(Command::Keys, RunKeyDialog);
-      break;
-    case Command::Scan:
-      RunEditor(Command::Scan, RunScanDialog);
-      break;
-    case Command::Alert:
-      RunEditor(Command::Alert, RunAlertDialog);
-      break;
-    case Command::FiveTone:
-      RunEditor(Command::FiveTone, RunFiveToneDialog);
-      break;
-    case Command::Dtmf:
-      RunEditor(Command::Dtmf, RunDtmfDialog);
-      break;
-    case Command::TwoTone:
-      RunEditor(Command::TwoTone, RunTwoToneDialog);
-      break;
-    case Command::TestData:
-      RunTestDataDialog(this, context_, workspace_, prompter_);
-      break;
-    case Command::AutoTest:
-      RunAutoTestDialog(this, context_, workspace_, prompter_);
-      break;
     case Command::ModelInfo:
       if (RunModelDialog(this, context_, workspace_, prompter_)) presenter_.ContextChanged();
       break;
@@ -564,7 +557,7 @@ void MainWindow::Run(Command command) {
       presenter_.SetTestData(!state.Checked);
       break;
     default:
-      // The editors come with their own windows; until then their commands are disabled.
+      // The entries with nothing behind them are hidden.
       break;
   }
 }
@@ -574,10 +567,6 @@ void MainWindow::EditChannel(int number) {
   static_cast<void>(presenter_.Edit(
       Command::EditChannel, [&] { RunChannelDialog(this, context_, workspace_, prompter_, number); },
       number));
-}
-
-void MainWindow::RunEditor(Command command, const EditorDialog& dialog) {
-  static_cast<void>(presenter_.Edit(command, [&] { dialog(this, context_, workspace_, prompter_); }));
 }
 
 void MainWindow::OpenAtStart(const QString& file) {

@@ -76,8 +76,6 @@ class MainWindow final : public QMainWindow {
   void MoveSelectedChannels(int step, int target);
   void PutOnSystemClipboard(const std::string& table);
   void EditChannel(int number);
-  using EditorDialog = bool (*)(QWidget*, AppContext&, Workspace&, Prompter&);
-  void RunEditor(Command command, const EditorDialog& dialog);
 
   // `confirmed`: a write the user has just agreed to (writing again after a cancel).
   void StartRadioOperation(OperationKind kind, bool confirmed = false);
