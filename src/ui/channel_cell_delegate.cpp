@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QPainter>
 
-#include "ui/channel_table_model.h"
+#include "ui/channel_grid_cells.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {
@@ -51,8 +51,8 @@ void ChannelCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
 ChoiceList ChannelCellDelegate::ChoicesOf(const QModelIndex& index) const {
   if (!choices_) return {};
-  return choices_(ChannelTableModel::ChannelRowOf(index.row()),
-                  ChannelTableModel::GridColumnOf(index.column()));
+  return choices_(ChannelRowOf(index.row()),
+                  GridColumnOf(index.column()));
 }
 
 QWidget* ChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -1,6 +1,5 @@
 #include "ui/commu_book_dialog.h"
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "editors/commu_book_presenter.h"
+#include "ui/grid_model.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {
@@ -21,61 +21,29 @@ namespace {
 using BookPresenter = CommuBookPresenter;
 
 // The 128 entries as the presenter shows them; an edit goes through the presenter's one open cell.
-class BookModel final : public QAbstractTableModel {
- public:
-  explicit BookModel(BookPresenter& presenter) : presenter_(presenter) {}
-
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kCommuBookEntryCount;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : BookPresenter::kColumnCount;
-  }
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole) {
-      return ToQString(presenter_.CellText(index.row(), index.column()));
-    }
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    return {};
-  }
-
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    const BookPresenter::ViewState& state = presenter_.State();
-    switch (section) {
-      case BookPresenter::kIndexColumn:
-        return ToQString(state.IndexHeader);
-      case BookPresenter::kCodeColumn:
-        return ToQString(state.CodeHeader);
-      case BookPresenter::kNameColumn:
-        return ToQString(state.NameHeader);
-      default:
-        return {};
-    }
-  }
-
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.column() != BookPresenter::kIndexColumn) flags |= Qt::ItemIsEditable;
-    return flags;
-  }
-
-  void CellCommitted(const QModelIndex& index) { emit dataChanged(index, index); }
-  void BookReplaced() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  BookPresenter& presenter_;
-};
+GridCells BookCells(const BookPresenter& presenter) {
+  return {.RowCount = [] { return kCommuBookEntryCount; },
+          .Columns = BookPresenter::kColumnCount,
+          .Text = [&presenter](int row, int column) { return presenter.CellText(row, column); },
+          .Header =
+              [&presenter](int column) {
+                const BookPresenter::ViewState& state = presenter.State();
+                switch (column) {
+                  case BookPresenter::kIndexColumn:
+                    return state.IndexHeader;
+                  case BookPresenter::kCodeColumn:
+                    return state.CodeHeader;
+                  default:
+                    return state.NameHeader;
+                }
+              },
+          .Editable = [](int, int column) { return column != BookPresenter::kIndexColumn; }};
+}
 
 // The box over the cell being edited keeps only what the presenter accepts.
 class CellDelegate final : public QStyledItemDelegate {
  public:
-  CellDelegate(BookPresenter& presenter, BookModel& model, QObject* parent)
+  CellDelegate(BookPresenter& presenter, GridModel& model, QObject* parent)
       : QStyledItemDelegate(parent), presenter_(presenter), model_(model) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -96,24 +64,23 @@ class CellDelegate final : public QStyledItemDelegate {
 
   void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex& index) const override {
     presenter_.CommitEdit();
-    model_.CellCommitted(index);
+    model_.RowChanged(index.row());
   }
 
  private:
   BookPresenter& presenter_;
-  BookModel& model_;
+  GridModel& model_;
 };
 
 class CommuBookDialog final : public QDialog {
  public:
   CommuBookDialog(QWidget* parent, BookPresenter& presenter)
-      : QDialog(parent), presenter_(presenter), model_(presenter) {
+      : QDialog(parent), presenter_(presenter), model_(BookCells(presenter)) {
     const BookPresenter::ViewState& state = presenter_.State();
     setWindowTitle(ToQString(state.Title));
     grid_ = new QTableView(this);
     grid_->setModel(&model_);
-    delegate_ = new CellDelegate(presenter_, model_, grid_);
-    grid_->setItemDelegate(delegate_);
+    grid_->setItemDelegate(new CellDelegate(presenter_, model_, grid_));
     grid_->setAccessibleName(ToQString(state.Title));
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -146,7 +113,7 @@ class CommuBookDialog final : public QDialog {
     exportButton->setAutoDefault(false);
     connect(import, &QPushButton::clicked, this, [this] {
       EndEdit();
-      if (presenter_.Import()) model_.BookReplaced();
+      if (presenter_.Import()) model_.AllChanged();
     });
     connect(exportButton, &QPushButton::clicked, this, [this] {
       EndEdit();
@@ -170,19 +137,12 @@ class CommuBookDialog final : public QDialog {
   }
 
  private:
-  // An open cell is committed before a button acts, and closed so it cannot commit again later
-  // over what the button brought in.
-  void EndEdit() {
-    QWidget* editor = grid_->indexWidget(grid_->currentIndex());
-    if (editor == nullptr) return;
-    emit delegate_->commitData(editor);
-    emit delegate_->closeEditor(editor, QAbstractItemDelegate::NoHint);
-  }
+  // An open cell is committed before a button acts.
+  void EndEdit() { EndCellEdit(*grid_); }
 
   BookPresenter& presenter_;
-  BookModel model_;
+  GridModel model_;
   QTableView* grid_ = nullptr;
-  CellDelegate* delegate_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
 };
 

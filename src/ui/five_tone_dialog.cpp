@@ -23,7 +23,7 @@
 
 #include "editors/five_tone_presenter.h"
 #include "editors/special_call_presenter.h"
-#include "ui/presenter_table.h"
+#include "ui/grid_model.h"
 #include "ui/special_call_dialog.h"
 #include "ui/view_helpers.h"
 
@@ -56,14 +56,14 @@ class FiveToneDialog final : public QDialog {
       : QDialog(parent),
         presenter_(presenter),
         prompter_(prompter),
-        model_({.Rows = kFiveToneCodeCount,
+        model_({.RowCount = [] { return kFiveToneCodeCount; },
                 .Columns = FiveTonePresenter::kColumnCount,
                 .Text = [&presenter](int row, int column) { return presenter.CellText(row, column); },
-                .Editable = [&presenter](int row, int column) { return presenter.CanEditCell(row, column); },
                 .Header =
                     [&presenter](int column) {
                       return presenter.State().Headers[static_cast<std::size_t>(column)];
                     },
+                .Editable = [&presenter](int row, int column) { return presenter.CanEditCell(row, column); },
                 .LeftAligned = [](int column) { return column == Column::kCodeColumn; }}) {
     auto* top = new QHBoxLayout;
     top->addWidget(BuildGeneral());
@@ -383,7 +383,7 @@ class FiveToneDialog final : public QDialog {
 
   FiveTonePresenter& presenter_;
   Prompter& prompter_;
-  PresenterTableModel model_;
+  GridModel model_;
   QLabel* ownIdLabel_ = nullptr;
   QLineEdit* ownId_ = nullptr;
   bool ownIdEdited_ = false;

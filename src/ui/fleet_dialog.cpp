@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
@@ -47,12 +47,30 @@ FleetDialog::FleetDialog(QWidget* parent, const AppContext& context, const Works
   setObjectName(QStringLiteral("fleetDialog"));
   setWindowTitle(ToQString(state.Title));
 
-  table_ = new QTableWidget(0, kColumnCount, this);
+  model_ = new GridModel(
+      {.RowCount = [this] { return static_cast<int>(presenter_.State().Rows.size()); },
+       .Columns = kColumnCount,
+       .Text = [this](int row, int column) { return CellText(row, column); },
+       .Header = [this](int column) { return HeaderText(column); },
+       .LeftAligned = [](int) { return true; },
+       .ToolTip =
+           [this](int row, int column) {
+             return column == kStateColumn || column == kDetailColumn ? ShownRow(row).Detail : std::string();
+           },
+       .Check = [this](int row, int column) -> std::optional<CheckField> {
+         if (column != kPortColumn) return std::nullopt;
+         return ShownRow(row).Checked;
+       },
+       .SetChecked =
+           [this](int row, int, bool checked) {
+             presenter_.SetChecked(row, checked);
+             Render();
+           }},
+      this);
+  table_ = new QTableView(this);
+  table_->setModel(model_);
   table_->setObjectName(QStringLiteral("fleetPorts"));
   table_->setAccessibleName(ToQString(state.Title));
-  table_->setHorizontalHeaderLabels({ToQString(state.PortHeader), ToQString(state.DescriptionHeader),
-                                     ToQString(state.ProgressHeader), ToQString(state.StateHeader),
-                                     ToQString(state.DetailHeader)});
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -62,11 +80,6 @@ FleetDialog::FleetDialog(QWidget* parent, const AppContext& context, const Works
   // The window opens as wide as the columns, as far as the screen allows; what is wider scrolls.
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
   table_->horizontalHeader()->setStretchLastSection(true);
-  connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (item->column() != kPortColumn) return;
-    presenter_.SetChecked(item->row(), item->checkState() == Qt::Checked);
-    Render();
-  });
 
   noPorts_ = new QLabel(ToQString(state.NoPorts), this);
   noPorts_->setObjectName(QStringLiteral("fleetNoPorts"));
@@ -159,54 +172,66 @@ FleetDialog::FleetDialog(QWidget* parent, const AppContext& context, const Works
 
 FleetDialog::~FleetDialog() { presenter_.SetView(nullptr); }
 
-void FleetDialog::BuildRows() {
-  const FleetPresenter::ViewState& state = presenter_.State();
-  {
-    const QSignalBlocker blocker(table_);
-    table_->setRowCount(static_cast<int>(state.Rows.size()));
-    for (int row = 0; row < table_->rowCount(); ++row) {
-      const FleetPresenter::Row& shown = state.Rows[static_cast<std::size_t>(row)];
-      auto* port = new QTableWidgetItem(ToQString(shown.Port));
-      port->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-      table_->setItem(row, kPortColumn, port);
-      auto* description = new QTableWidgetItem(ToQString(shown.Description));
-      description->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      table_->setItem(row, kDescriptionColumn, description);
-      auto* bar = new QProgressBar;
-      bar->setRange(0, 100);
-      bar->setAccessibleName(ToQString(state.ProgressHeader + " " + shown.Port));
-      table_->setCellWidget(row, kProgressColumn, bar);
-      for (const int column : {kStateColumn, kDetailColumn}) {
-        auto* item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        table_->setItem(row, column, item);
-      }
-    }
+const FleetPresenter::Row& FleetDialog::ShownRow(int row) const {
+  return presenter_.State().Rows.at(static_cast<std::size_t>(row));
+}
+
+std::string FleetDialog::CellText(int row, int column) const {
+  const FleetPresenter::Row& shown = ShownRow(row);
+  switch (column) {
+    case kPortColumn:
+      return shown.Port;
+    case kDescriptionColumn:
+      return shown.Description;
+    case kStateColumn:
+      return shown.StateText;
+    case kDetailColumn:
+      return shown.DetailLine;
+    default:
+      return {};
   }
-  if (table_->currentRow() < 0 && table_->rowCount() > 0) table_->setCurrentCell(0, kPortColumn);
+}
+
+std::string FleetDialog::HeaderText(int column) const {
+  const FleetPresenter::ViewState& state = presenter_.State();
+  switch (column) {
+    case kPortColumn:
+      return state.PortHeader;
+    case kDescriptionColumn:
+      return state.DescriptionHeader;
+    case kProgressColumn:
+      return state.ProgressHeader;
+    case kStateColumn:
+      return state.StateHeader;
+    default:
+      return state.DetailHeader;
+  }
+}
+
+void FleetDialog::BuildRows() {
+  model_->RowsReplaced();
+  const FleetPresenter::ViewState& state = presenter_.State();
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 100);
+    bar->setAccessibleName(ToQString(state.ProgressHeader + " " + ShownRow(row).Port));
+    table_->setIndexWidget(model_->index(row, kProgressColumn), bar);
+  }
+  if (!table_->currentIndex().isValid() && model_->rowCount() > 0)
+    table_->setCurrentIndex(model_->index(0, kPortColumn));
   Render();
   FitColumns();
 }
 
 void FleetDialog::RenderRow(int row) {
-  const FleetPresenter::Row& shown = presenter_.State().Rows.at(static_cast<std::size_t>(row));
-  const QSignalBlocker blocker(table_);
-  QTableWidgetItem* port = table_->item(row, kPortColumn);
-  port->setCheckState(shown.Checked.Checked ? Qt::Checked : Qt::Unchecked);
-  port->setFlags(shown.Checked.Enabled ? port->flags() | Qt::ItemIsUserCheckable
-                                       : port->flags() & ~Qt::ItemIsUserCheckable);
-  if (auto* bar = qobject_cast<QProgressBar*>(table_->cellWidget(row, kProgressColumn)))
-    bar->setValue(shown.Percent);
-  table_->item(row, kStateColumn)->setText(ToQString(shown.StateText));
-  QTableWidgetItem* detail = table_->item(row, kDetailColumn);
-  detail->setText(ToQString(shown.DetailLine));
-  detail->setToolTip(ToQString(shown.Detail));
-  table_->item(row, kStateColumn)->setToolTip(ToQString(shown.Detail));
+  model_->RowChanged(row);
+  if (auto* bar = qobject_cast<QProgressBar*>(table_->indexWidget(model_->index(row, kProgressColumn))))
+    bar->setValue(ShownRow(row).Percent);
 }
 
 void FleetDialog::Render() {
   const FleetPresenter::ViewState& state = presenter_.State();
-  for (int row = 0; row < table_->rowCount(); ++row) RenderRow(row);
+  for (int row = 0; row < model_->rowCount(); ++row) RenderRow(row);
   noPorts_->setText(ToQString(state.NoPorts));
   noPorts_->setVisible(!state.NoPorts.empty());
   const QSignalBlocker verifyBlocker(verify_);
@@ -236,8 +261,8 @@ void FleetDialog::FitColumns() {
                          std::max(header.sectionSizeHint(kProgressColumn), 12 * metrics.averageCharWidth()));
   table_->setColumnWidth(kDetailColumn,
                          std::max(header.sectionSizeHint(kDetailColumn), 40 * metrics.averageCharWidth()));
-  const int rowHeight = table_->rowCount() > 0 ? table_->rowHeight(0) : 0;
-  const int rows = std::clamp(table_->rowCount(), 3, kVisibleRows);
+  const int rowHeight = model_->rowCount() > 0 ? table_->rowHeight(0) : 0;
+  const int rows = std::clamp(model_->rowCount(), 3, kVisibleRows);
   table_->setMinimumHeight(header.sizeHint().height() + rows * std::max(rowHeight, metrics.height() + 8) +
                            2 * table_->frameWidth());
 }
@@ -251,7 +276,7 @@ void FleetDialog::FitDetails() {
 }
 
 void FleetDialog::OnRadioChanged(std::size_t row) {
-  if (static_cast<int>(row) < table_->rowCount()) RenderRow(static_cast<int>(row));
+  if (static_cast<int>(row) < model_->rowCount()) RenderRow(static_cast<int>(row));
 }
 
 void FleetDialog::OnFleetFinished() {

@@ -8,13 +8,14 @@
 #include <QTimer>
 
 #include "editors/fleet_presenter.h"
+#include "ui/grid_model.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 
 namespace hvt {
 
@@ -40,6 +41,9 @@ class FleetDialog final : public QDialog, private FleetListener {
  private:
   void OnRadioChanged(std::size_t row) override;
   void OnFleetFinished() override;
+  const FleetPresenter::Row& ShownRow(int row) const;
+  std::string CellText(int row, int column) const;
+  std::string HeaderText(int column) const;
   void BuildRows();
   void Render();
   void RenderRow(int row);
@@ -48,7 +52,8 @@ class FleetDialog final : public QDialog, private FleetListener {
   void RequestClose();
 
   FleetPresenter presenter_;
-  QTableWidget* table_ = nullptr;
+  GridModel* model_ = nullptr;
+  QTableView* table_ = nullptr;
   QLabel* noPorts_ = nullptr;
   QCheckBox* verify_ = nullptr;
   QLineEdit* password_ = nullptr;

@@ -109,7 +109,15 @@ MainWindow::MainWindow(AppContext& context, Workspace& workspace, Prompter& prom
       link_(link),
       session_(session),
       presenter_(context, workspace, factory),
-      model_(presenter_.Grid(), &context.Texts()) {
+      model_(ChannelGridCells(
+          presenter_.Grid(), [&context]() -> const LanguageTexts& { return context.Texts(); },
+          {.Editable = [this](int row, GridColumn column) { return presenter_.CellEditable(row, column); },
+           .Edited = [this](int row, GridColumn column, const QVariant& value) {
+             const bool choice = CellEditOf(column) == CellEdit::Choice;
+             const std::string text = choice ? std::string() : value.toString().trimmed().toStdString();
+             return presenter_.EditSelectedCells(SelectedChannelRows(), row, column, text,
+                                                 choice ? value.toInt() : -1, prompter_);
+           }})) {
   setObjectName(QStringLiteral("mainWindow"));
   setMinimumWidth(200);
   BuildActions();
@@ -219,14 +227,6 @@ void MainWindow::BuildCentre() {
   auto* cells = new ChannelCellDelegate(grid_);
   cells->SetChoices([this](int row, GridColumn column) { return presenter_.CellChoices(row, column); });
   grid_->setItemDelegate(cells);
-  model_.SetEditing([this](int row, GridColumn column) { return presenter_.CellEditable(row, column); },
-                    [this](int row, GridColumn column, const QVariant& value) {
-                      const bool choice = CellEditOf(column) == CellEdit::Choice;
-                      const std::string text =
-                          choice ? std::string() : value.toString().trimmed().toStdString();
-                      return presenter_.EditSelectedCells(SelectedChannelRows(), row, column, text,
-                                                          choice ? value.toInt() : -1, prompter_);
-                    });
   grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // The whole row is the channel: it is what the clipboard and the moves take.
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -308,15 +308,14 @@ void MainWindow::Draw(const WindowRedraw& redraw) {
   switch (redraw.What) {
     case WindowRedraw::Extent::Window:
       UseQtTranslations(context_.LanguageId());
-      model_.SetTexts(&context_.Texts());
       RenderTree();
-      model_.RowsRedrawn();
+      model_.AllChanged();
       break;
     case WindowRedraw::Extent::AllRows:
-      model_.RowsRedrawn();
+      model_.AllChanged();
       break;
     case WindowRedraw::Extent::Rows:
-      for (const int row : redraw.Rows) model_.RowRedrawn(row);
+      for (const int row : redraw.Rows) model_.RowChanged(ModelRowOf(row));
       break;
     case WindowRedraw::Extent::Commands:
       break;
@@ -391,11 +390,11 @@ void MainWindow::MoveSelectedChannels(int step, int target) {
   QItemSelection selection;
   for (const int row : rows) {
     if (!IsNormalChannel(row)) continue;
-    const int modelRow = ChannelTableModel::ModelRowOf(row + step);
+    const int modelRow = ModelRowOf(row + step);
     selection.select(model_.index(modelRow, 0), model_.index(modelRow, model_.columnCount() - 1));
   }
   const QModelIndex currentIndex = grid_->currentIndex();
-  grid_->selectionModel()->setCurrentIndex(model_.index(ChannelTableModel::ModelRowOf(current + step),
+  grid_->selectionModel()->setCurrentIndex(model_.index(ModelRowOf(current + step),
                                                         currentIndex.isValid() ? currentIndex.column() : 0),
                                            QItemSelectionModel::NoUpdate);
   grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
@@ -404,7 +403,7 @@ void MainWindow::MoveSelectedChannels(int step, int target) {
 std::vector<int> MainWindow::SelectedChannelRows() const {
   std::vector<int> rows;
   for (const QModelIndex& index : grid_->selectionModel()->selectedIndexes()) {
-    rows.push_back(ChannelTableModel::ChannelRowOf(index.row()));
+    rows.push_back(ChannelRowOf(index.row()));
   }
   if (rows.empty() && CurrentChannelRow() > 0) rows.push_back(CurrentChannelRow());
   std::ranges::sort(rows);
@@ -414,7 +413,7 @@ std::vector<int> MainWindow::SelectedChannelRows() const {
 
 int MainWindow::CurrentChannelRow() const {
   const QModelIndex current = grid_->currentIndex();
-  return current.isValid() ? ChannelTableModel::ChannelRowOf(current.row()) : 0;
+  return current.isValid() ? ChannelRowOf(current.row()) : 0;
 }
 
 void MainWindow::OnTreeItemActivated(QTreeWidgetItem* item) {

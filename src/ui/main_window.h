@@ -20,7 +20,7 @@
 #include "app/radio_session.h"
 #include "i18n/prompter.h"
 #include "qt/radio_link.h"
-#include "ui/channel_table_model.h"
+#include "ui/channel_grid_cells.h"
 
 namespace hvt {
 
@@ -88,7 +88,7 @@ class MainWindow final : public QMainWindow {
   RadioLink& link_;
   RadioSession& session_;
   MainWindowPresenter presenter_;
-  ChannelTableModel model_;
+  GridModel model_;
 
   QMap<Command, QAction*> actions_;
   QList<QMenu*> menus_;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "editors/two_tone_presenter.h"
-#include "ui/presenter_table.h"
+#include "ui/grid_model.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {
@@ -30,14 +30,14 @@ class TwoToneDialog final : public QDialog {
   TwoToneDialog(QWidget* parent, TwoTonePresenter& presenter)
       : QDialog(parent),
         presenter_(presenter),
-        model_({.Rows = kTwoToneEntryCount,
+        model_({.RowCount = [] { return kTwoToneEntryCount; },
                 .Columns = TwoTonePresenter::kColumnCount,
                 .Text = [&presenter](int row, int column) { return presenter.CellText(row, column); },
-                .Editable = [&presenter](int row, int column) { return presenter.CanEditCell(row, column); },
                 .Header =
                     [&presenter](int column) {
                       return presenter.State().Headers[static_cast<std::size_t>(column)];
-                    }}) {
+                    },
+                .Editable = [&presenter](int row, int column) { return presenter.CanEditCell(row, column); }}) {
     tabs_ = new QTabWidget(this);
     tabs_->addTab(BuildSettings(), QString());
     tabs_->addTab(BuildList(), QString());
@@ -168,7 +168,7 @@ class TwoToneDialog final : public QDialog {
   }
 
   TwoTonePresenter& presenter_;
-  PresenterTableModel model_;
+  GridModel model_;
   QTabWidget* tabs_ = nullptr;
   std::vector<ListRow> lists_;
   QCheckBox* sideTone_ = nullptr;

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "model/codec_chain.h"
 #include "support/scripted_prompter.h"
@@ -41,26 +41,28 @@ TEST_F(FleetDialogTest, WritesTwoRadiosOnTheirSerialPortsAndShowsEachRowsOutcome
   FleetDialog dialog(nullptr, context, workspace, prompter, [&ports] { return ports; });
   dialog.show();
 
-  auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("fleetPorts"));
+  auto* table = dialog.findChild<QTableView*>(QStringLiteral("fleetPorts"));
   auto* start = dialog.findChild<QPushButton*>(QStringLiteral("fleetStart"));
   auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("fleetCancel"));
   auto* summary = dialog.findChild<QLabel*>(QStringLiteral("fleetSummary"));
   ASSERT_TRUE(table && start && cancel && summary);
-  ASSERT_EQ(table->rowCount(), 2) << "the virtual radio takes no part";
-  EXPECT_EQ(table->item(1, FleetDialog::kDescriptionColumn)->text(), QStringLiteral("second cable"));
+  QAbstractItemModel& rows = *table->model();
+  const auto cell = [&rows](int row, int column) { return rows.index(row, column); };
+  ASSERT_EQ(rows.rowCount(), 2) << "the virtual radio takes no part";
+  EXPECT_EQ(cell(1, FleetDialog::kDescriptionColumn).data().toString(), QStringLiteral("second cable"));
   EXPECT_FALSE(start->isEnabled());
-  table->item(0, FleetDialog::kPortColumn)->setCheckState(Qt::Checked);
-  table->setCurrentCell(1, FleetDialog::kPortColumn);
+  rows.setData(cell(0, FleetDialog::kPortColumn), Qt::Checked, Qt::CheckStateRole);
+  table->setCurrentIndex(cell(1, FleetDialog::kPortColumn));
   QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
   QApplication::sendEvent(table, &space);
-  EXPECT_EQ(table->item(1, FleetDialog::kPortColumn)->checkState(), Qt::Checked) << "Space checks the row";
+  EXPECT_EQ(cell(1, FleetDialog::kPortColumn).data(Qt::CheckStateRole), Qt::Checked) << "Space checks the row";
   EXPECT_TRUE(start->isEnabled());
 
   prompter.Answers = {PromptAnswer::Yes};
   start->click();
   EXPECT_FALSE(start->isEnabled());
   EXPECT_TRUE(cancel->isEnabled());
-  EXPECT_FALSE(table->item(0, FleetDialog::kPortColumn)->flags().testFlag(Qt::ItemIsUserCheckable));
+  EXPECT_FALSE(rows.flags(cell(0, FleetDialog::kPortColumn)).testFlag(Qt::ItemIsUserCheckable));
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   prompter.Answers = {PromptAnswer::No};
   QApplication::sendEvent(&dialog, &escape);
@@ -68,8 +70,8 @@ TEST_F(FleetDialogTest, WritesTwoRadiosOnTheirSerialPortsAndShowsEachRowsOutcome
 
   ASSERT_TRUE(RunEventsUntil([&dialog] { return !dialog.Presenter().IsRunning(); }, 60000));
   for (int row = 0; row < 2; ++row) {
-    EXPECT_EQ(table->item(row, FleetDialog::kStateColumn)->text(), QStringLiteral("written")) << row;
-    auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(row, FleetDialog::kProgressColumn));
+    EXPECT_EQ(cell(row, FleetDialog::kStateColumn).data().toString(), QStringLiteral("written")) << row;
+    auto* bar = qobject_cast<QProgressBar*>(table->indexWidget(cell(row, FleetDialog::kProgressColumn)));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 100);
     EXPECT_FALSE(bar->accessibleName().isEmpty());

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -338,15 +338,16 @@ const std::vector<WindowCase>& Windows() {
          ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
          ExpectFitsAndWalks(dialog, f.Name);
          const QSize before = dialog.size();
-         auto* table = dialog.findChild<QTableWidget*>();
+         auto* table = dialog.findChild<QTableView*>();
          ASSERT_NE(table, nullptr);
-         for (int row = 0; row < table->rowCount(); ++row)
-           table->item(row, FleetDialog::kPortColumn)->setCheckState(Qt::Checked);
+         QAbstractItemModel& rows = *table->model();
+         for (int row = 0; row < rows.rowCount(); ++row)
+           rows.setData(rows.index(row, FleetDialog::kPortColumn), Qt::Checked, Qt::CheckStateRole);
          f.Prompter.Answers = {PromptAnswer::Yes};
          dialog.findChild<QPushButton*>(QStringLiteral("fleetStart"))->click();
          ASSERT_TRUE(RunEventsUntil([&dialog] { return !dialog.Presenter().IsRunning(); }, 30000));
          QCoreApplication::processEvents();
-         EXPECT_FALSE(table->item(0, FleetDialog::kDetailColumn)->text().isEmpty());
+         EXPECT_FALSE(rows.index(0, FleetDialog::kDetailColumn).data().toString().isEmpty());
          EXPECT_EQ(dialog.size(), before) << f.Name << " after the run";
          ExpectFits(dialog, f.Name + " after the run");
          f.Prompter.Messages.clear();

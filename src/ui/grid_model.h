@@ -1,7 +1,8 @@
 #pragma once
 
-// A grid over a presenter's cells: the presenter answers each cell's text and whether it takes
-// an edit; an edit goes back through the presenter, as a filtered text box or as a list.
+// The one table model of the program's grids. It keeps nothing of its own: each cell, header and
+// check box is asked of its owner when the view paints it, so a change needs only the rows it
+// touched announced, and a whole redraw reads what is there now.
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
@@ -15,31 +16,45 @@
 
 namespace hvt {
 
-struct PresenterCells {
-  int Rows = 0;
+// What a grid shows, cell by cell. Only RowCount, Columns, Text and Header are needed.
+struct GridCells {
+  std::function<int()> RowCount;
   int Columns = 0;
   std::function<std::string(int row, int column)> Text;
-  std::function<bool(int row, int column)> Editable;
   std::function<std::string(int column)> Header;
+  std::function<bool(int row, int column)> Editable = [](int, int) { return false; };
   // Columns whose text reads from the left; the others are centred.
   std::function<bool(int column)> LeftAligned = [](int) { return false; };
+  // Rows labelled at their left; no labels when unset.
+  std::function<std::string(int row)> RowLabel;
+  std::function<bool(int row)> Shaded;
+  std::function<std::string(int row, int column)> ToolTip;
+  // Cells with a check box; the user's tick goes to SetChecked.
+  std::function<std::optional<CheckField>(int row, int column)> Check;
+  std::function<void(int row, int column, bool checked)> SetChecked;
+  // What a delegate's editor commits through the model (a text or a chosen index).
+  std::function<bool(int row, int column, const QVariant& value)> SetValue;
 };
 
-class PresenterTableModel final : public QAbstractTableModel {
+class GridModel final : public QAbstractTableModel {
  public:
-  explicit PresenterTableModel(PresenterCells cells, QObject* parent = nullptr);
+  explicit GridModel(GridCells cells, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   void RowChanged(int row);
+  // Every cell and header, as after a language switch.
   void AllChanged();
+  // The number of rows changed.
+  void RowsReplaced();
 
  private:
-  PresenterCells cells_;
+  GridCells cells_;
 };
 
 // How the cells of a presenter's grid are edited. A cell with choices gets a list, any other a
@@ -57,7 +72,7 @@ struct PresenterCellEditing {
 
 class PresenterCellDelegate final : public QStyledItemDelegate {
  public:
-  PresenterCellDelegate(PresenterCellEditing editing, PresenterTableModel& model, QObject* parent);
+  PresenterCellDelegate(PresenterCellEditing editing, GridModel& model, QObject* parent);
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
@@ -66,7 +81,7 @@ class PresenterCellDelegate final : public QStyledItemDelegate {
 
  private:
   PresenterCellEditing editing_;
-  PresenterTableModel& model_;
+  GridModel& model_;
 };
 
 // Commits the cell being edited in `grid` and closes its editor, so that it cannot commit again
