@@ -196,15 +196,17 @@ FileCommandResult Workspace::SaveTestData(const TestModeData& values, const std:
 FileCommandResult Workspace::ExportProductionFile(const std::array<bool, kAutoTestGroupCount>& groups,
                                                   const std::filesystem::path& path) {
   const EpmExportResult result = ExportEpm(current_, groups, context_.Texts(), path);
-  if (result.EncoderFailure) {
-    prompter_.Tell(EncodeFailureLine(*result.EncoderFailure));
-    return FileCommandResult::EncoderFailed;
+  switch (result.What) {
+    case EpmExport::Written:
+      return FileCommandResult::Done;
+    case EpmExport::EncoderRefused:
+      prompter_.Tell(result.Detail);
+      return FileCommandResult::EncoderFailed;
+    case EpmExport::FileFailed:
+      prompter_.Tell(std::string(kEpmWriteError) + "\n" + result.Detail);
+      return FileCommandResult::FileFailed;
   }
-  if (!result.Written) {
-    prompter_.Tell(std::string(kEpmWriteError) + "\n" + result.Detail);
-    return FileCommandResult::FileFailed;
-  }
-  return FileCommandResult::Done;
+  return FileCommandResult::FileFailed;
 }
 
 std::string Workspace::DataFileFilter() const {

@@ -50,13 +50,11 @@ EpmExportResult ExportEpm(Configuration& records, const std::array<bool, kAutoTe
   recording.Groups = groups;
   RadioImage image;
   ClearImage(image, &recording);
-  EpmExportResult result;
-  result.EncoderFailure = EncodeAll(records, image, &recording);
-  if (result.EncoderFailure) return result;
+  if (const std::optional<EncodeFailure> refused = EncodeAll(records, image, &recording))
+    return EpmExportResult::Failure(EpmExport::EncoderRefused, EncodeFailureLine(*refused));
   const FileWriteResult written = WriteFileAtomically(path, Utf8ToGbk(EpmText(recording, image, texts)));
-  result.Written = written.Ok();
-  result.Detail = written.Detail();
-  return result;
+  if (!written) return EpmExportResult::Failure(EpmExport::FileFailed, written.Detail());
+  return EpmExportResult::Success();
 }
 
 }  // namespace hvt

@@ -6,12 +6,12 @@
 
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "i18n/language_texts.h"
 #include "model/codec_chain.h"
+#include "model/result.h"
 
 namespace hvt {
 
@@ -20,11 +20,11 @@ inline constexpr std::string_view kEpmWriteError = "错误！文件无法操作�
 // The file's lines (CR LF), as UTF-8 text.
 std::string EpmText(const AutoTestRecording& recording, const RadioImage& image, const LanguageTexts& texts);
 
-struct EpmExportResult {
-  std::optional<EncodeFailure> EncoderFailure;  // nothing is written then
-  bool Written = false;
-  std::string Detail;  // the path and the reason when not written
-};
+enum class EpmExport { Written, EncoderRefused, FileFailed };
+
+// The detail of a failure: the encoder's line ("tag: record and field"), or the path and the
+// system's reason.
+using EpmExportResult = Result<EpmExport>;
 
 // Encodes into a fresh image with the groups recorded and writes the file (atomically) in GBK,
 // the code page of the factory's tools. When an encoder refuses a record nothing is written: a

@@ -45,8 +45,7 @@ class EpmExportTest : public testing::Test {
 
   std::string Export(std::array<bool, kAutoTestGroupCount> groups) {
     const EpmExportResult result = ExportEpm(records_, groups, texts_, path_);
-    EXPECT_TRUE(result.Written);
-    EXPECT_FALSE(result.EncoderFailure.has_value());
+    EXPECT_TRUE(result.Ok()) << result.Detail;
     return GbkToUtf8(FileBytes(path_));
   }
 
@@ -83,15 +82,13 @@ TEST_F(EpmExportTest, EncoderFailureWritesNothingAndAWriteFailureIsReported) {
   WriteFileBytes(path_, "an older export");
   records_.Channels.Entries[1].BusyLock = 999;  // channel 9 cannot be encoded
   EpmExportResult result = ExportEpm(records_, {true}, texts_, path_);
-  ASSERT_TRUE(result.EncoderFailure.has_value());
-  EXPECT_EQ(result.EncoderFailure->Tag, "SetCommDataByFrequencyError");
-  EXPECT_EQ(result.EncoderFailure->Detail, "channel 9: BusyLock 999 does not fit 8 bits (0-255)");
-  EXPECT_FALSE(result.Written);
+  EXPECT_EQ(result, EpmExport::EncoderRefused);
+  EXPECT_EQ(result.Detail, "SetCommDataByFrequencyError: channel 9: BusyLock 999 does not fit 8 bits (0-255)");
   EXPECT_EQ(FileText(path_), "an older export") << "a partial image must not reach the factory";
 
   records_.Channels.Entries[1].BusyLock = 0;
   result = ExportEpm(records_, {true}, texts_, path_.parent_path() / "no-such-folder" / "x.EPM");
-  EXPECT_FALSE(result.Written);
+  EXPECT_EQ(result, EpmExport::FileFailed);
   EXPECT_EQ(result.Detail,
             (path_.parent_path() / "no-such-folder" / "x.EPM").string() + ": No such file or directory");
 }
