@@ -189,8 +189,9 @@ void ChannelEditPresenter::ShowRecord(const ChannelEditSetup& setup) {
 
   state_.DtmfPttId = ChoiceListOf(KeyEntries(text_key::PttIdModes, texts_), c.DtmfPttId);
   state_.FiveTonePttId = ChoiceListOf(KeyEntries(text_key::PttIdModes, texts_), c.FiveTonePttId);
-  state_.BusyLock = ChoiceListOf(
-      {{texts_.LanguageText(text_key::BusyLockOff), 0}, {"Repeater", 1}, {"Busy", 2}}, c.BusyLock);
+  std::vector<ListEntry> busyLock;
+  for (int mode = 0; mode < kBusyLockModes; ++mode) busyLock.push_back({BusyLockText(mode, texts_), mode});
+  state_.BusyLock = ChoiceListOf(std::move(busyLock), c.BusyLock);
 
   std::vector<ListEntry> dtmfCodes;
   for (int i = 0; i < 16; ++i) dtmfCodes.push_back({"M" + std::to_string(i + 1), i});

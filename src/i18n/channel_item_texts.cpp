@@ -1,5 +1,7 @@
 #include "i18n/channel_item_texts.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "i18n/text_keys.h"
@@ -64,6 +66,23 @@ std::string OptionalSignallingText(const ChannelRecord& channel, const LanguageT
     default:
       return texts.LanguageText(text_key::NoSignalling);
   }
+}
+
+std::string BusyLockText(int mode, const LanguageTexts& texts) {
+  if (mode == 0) return texts.LanguageText(text_key::BusyLockOff);
+  return Lookup(std::array<std::string_view, kBusyLockModes>{"", "Repeater", "Busy"}, mode);
+}
+
+std::string PttIdText(int mode, const LanguageTexts& texts) {
+  return LookupText(text_key::PttIdModes, mode, texts);
+}
+
+std::string SquelchModeText(int mode, const LanguageTexts& texts) {
+  return LookupText(text_key::SquelchModes, mode, texts);
+}
+
+std::string OffOnText(int checked, const LanguageTexts& texts) {
+  return texts.LanguageText(checked == 0 ? text_key::OptionOff : text_key::OptionOn);
 }
 
 std::string OutOfRangeMessage(const LanguageTexts& texts, std::string_view allowed, std::string_view now) {

@@ -20,6 +20,14 @@ std::string EncodeSignallingText(const ChannelRecord& channel, const LanguageTex
 // "DTMF M1".."DTMF M16", "5tone n", or "none".
 std::string OptionalSignallingText(const ChannelRecord& channel, const LanguageTexts& texts);
 
+// The channel dialog's lists; empty for a value the list does not offer.
+inline constexpr int kBusyLockModes = 3;
+std::string BusyLockText(int mode, const LanguageTexts& texts);
+std::string PttIdText(int mode, const LanguageTexts& texts);
+std::string SquelchModeText(int mode, const LanguageTexts& texts);
+// A check box: "Off" or "On".
+std::string OffOnText(int checked, const LanguageTexts& texts);
+
 // The warning of a frequency out of range: what the value may be, and what it has become.
 std::string OutOfRangeMessage(const LanguageTexts& texts, std::string_view allowed, std::string_view now);
 

@@ -38,8 +38,10 @@ const std::map<std::string, Layers>& AllowedIncludes() {
         {"app", {"app", "link", "files", "radio", "model", "i18n", "posix"}},
         // Every window's presenter, over the workspace and the records it edits.
         {"editors", {"editors", "app", "link", "files", "radio", "model", "i18n", "posix"}},
+        // Comparing configurations names and values fields as the editors show them.
+        {"compare", {"compare", "editors", "app", "link", "files", "radio", "model", "i18n", "posix"}},
     };
-    Layers belowQt = table["editors"];
+    Layers belowQt = table["compare"];
     belowQt.insert("qt");
     table["qt"] = belowQt;
     Layers ui = belowQt;
