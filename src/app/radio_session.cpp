@@ -1,6 +1,9 @@
 #include "app/radio_session.h"
 
+#include <utility>
+
 #include "i18n/fill_in.h"
+#include "model/codec_chain.h"
 
 namespace hvt {
 
@@ -14,7 +17,18 @@ bool RadioSession::StartRead() {
   if (operation_.IsRunning() || !workspace_.OfferToSaveChanges()) return false;
   lastResult_.reset();
   lastBackup_.reset();
+  comparisonBase_.reset();
   return operation_.StartRead(testDataOn_);
+}
+
+bool RadioSession::StartComparisonRead(const Configuration& base) {
+  if (operation_.IsRunning()) return false;
+  lastResult_.reset();
+  radioHeld_.reset();
+  comparisonBase_ = base;
+  if (operation_.StartRead(false)) return true;
+  comparisonBase_.reset();
+  return false;
 }
 
 bool RadioSession::StartWrite(bool confirmed) {
@@ -67,7 +81,13 @@ void RadioSession::OnFinished(const OperationResult& result) {
 void RadioSession::Accept(const OperationResult& result) {
   lastResult_ = result;
   if (result.Kind == OperationKind::Write) verifyAfterWrite_ = result.Verified;
+  std::optional<Configuration> comparisonBase = std::exchange(comparisonBase_, std::nullopt);
   if (!result.Success) return;
+  if (comparisonBase && result.Kind == OperationKind::Read) {
+    DecodeAll(result.Data.Image, *comparisonBase);
+    radioHeld_ = std::move(comparisonBase);
+    return;
+  }
   if (result.Data.Identity) {
     context_.SetModelName(result.Data.Identity->Model);
   }

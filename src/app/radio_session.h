@@ -29,6 +29,9 @@ class RadioSession final : private RadioOperationObserver {
   // `confirmed`: the user has just agreed to write (again), so the confirmation is not asked.
   bool StartWrite(bool confirmed = false);
   bool StartInformationRead();
+  // Reads what the radio holds, decoded over `base`, into RadioHeld(): the workspace, the backups
+  // and the model shown stay as they are.
+  bool StartComparisonRead(const Configuration& base);
   bool IsRunning() const { return operation_.IsRunning(); }
   SessionState State() const { return state_; }
   // Stops the running operation after the packet in flight (see RadioOperation::Cancel).
@@ -54,6 +57,8 @@ class RadioSession final : private RadioOperationObserver {
   const std::optional<OperationResult>& LastResult() const { return lastResult_; }
   // Where the last successful read was kept, or why it could not be; nothing before one.
   const std::optional<BackupResult>& LastBackup() const { return lastBackup_; }
+  // What the last successful comparison read found.
+  const std::optional<Configuration>& RadioHeld() const { return radioHeld_; }
   // The radio's service information from the last successful information read.
   const std::optional<EmbeddedInfo>& Information() const { return information_; }
 
@@ -77,6 +82,8 @@ class RadioSession final : private RadioOperationObserver {
   std::optional<OperationResult> lastResult_;
   std::optional<EmbeddedInfo> information_;
   std::optional<BackupResult> lastBackup_;
+  std::optional<Configuration> comparisonBase_;  // set while a comparison read runs
+  std::optional<Configuration> radioHeld_;
 };
 
 }  // namespace hvt

@@ -39,7 +39,8 @@ void PrintUsage(std::ostream& out) {
 void PrintCommandHelp(const Command& command, std::ostream& out) {
   out << "Usage: " << kProgram << " " << command.Name;
   if (!command.Options.empty()) out << " [OPTIONS]";
-  for (const ArgumentSpec& argument : command.Arguments) out << " " << argument.Name;
+  for (const ArgumentSpec& argument : command.Arguments)
+    out << " " << (argument.Optional ? "[" + std::string(argument.Name) + "]" : std::string(argument.Name));
   out << "\n" << command.Summary << "\n";
   if (!command.Arguments.empty()) {
     out << "\nArguments:\n";
@@ -101,9 +102,14 @@ ParseOutcome ParseCommand(const Command& command, std::span<const std::string> w
       return fail("missing option " + std::string(option.Name) + " " + std::string(option.ValueName));
     }
   }
-  if (parsed.Arguments.size() != command.Arguments.size()) {
-    return fail("expected " + std::to_string(command.Arguments.size()) + " argument(s), got " +
-                std::to_string(parsed.Arguments.size()));
+  const auto required = static_cast<std::size_t>(std::ranges::count_if(
+      command.Arguments, [](const ArgumentSpec& argument) { return !argument.Optional; }));
+  const std::size_t given = parsed.Arguments.size();
+  if (given < required || given > command.Arguments.size()) {
+    const std::string expected = required == command.Arguments.size()
+                                     ? std::to_string(required)
+                                     : std::to_string(required) + " to " + std::to_string(command.Arguments.size());
+    return fail("expected " + expected + " argument(s), got " + std::to_string(given));
   }
   return ParseOutcome::Success(std::move(parsed));
 }

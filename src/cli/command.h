@@ -26,6 +26,7 @@ struct OptionSpec {
 struct ArgumentSpec {
   std::string_view Name;  // "FILE.dat"
   std::string_view Help;
+  bool Optional = false;  // only the last arguments may be
 };
 
 struct ParsedCommand {

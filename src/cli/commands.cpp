@@ -1,5 +1,6 @@
 #include "cli/command.h"
 #include "cli/configuration_commands.h"
+#include "cli/diff_command.h"
 #include "cli/fleet_command.h"
 #include "cli/radio_commands.h"
 #include "cli/sim_command.h"
@@ -10,6 +11,7 @@ std::span<const Command> Commands() {
   static const std::vector<Command> commands = {
       NewCommand(),
       ShowCommand(),
+      DiffCommand(),
       EncodeCommand(),
       DecodeCommand(),
       ExportEpmCommand(),

@@ -44,6 +44,8 @@ class JsonWriter {
   }
 
   void String(std::string_view text);
+  // Text already in JSON form: punctuation, numbers, null.
+  void Raw(std::string_view json) { text_ += json; }
   const std::string& Text() const { return text_; }
 
  private:

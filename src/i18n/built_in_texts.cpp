@@ -151,7 +151,11 @@ constexpr std::array kPairs = {
     TextPair{BuiltInText::ImportTableQuestion, "Import the channels of %1?", "导入 %1 中的信道吗？"},
     TextPair{BuiltInText::RenumberRows,
              "Number the rows 1, 2, ... in file order (for tables whose Location starts at 0)",
-             "按文件中的顺序将各行编为信道 1、2……（用于 Location 从 0 开始的表）"}};
+             "按文件中的顺序将各行编为信道 1、2……（用于 Location 从 0 开始的表）"},
+    TextPair{BuiltInText::CompareNoDifferences, "No differences.", "没有差异。"},
+    TextPair{BuiltInText::CompareDifferenceOne, "1 difference", "1 处差异"},
+    TextPair{BuiltInText::CompareDifferences, "%1 differences", "%1 处差异"},
+    TextPair{BuiltInText::CompareOnlyIn, "only in %1", "仅在 %1 中"}};
 
 static_assert(
     [] {

@@ -114,6 +114,11 @@ enum class BuiltInText {
   // Importing a channel table.
   ImportTableQuestion,  // %1: the file name
   RenumberRows,
+  // Comparing two configurations.
+  CompareNoDifferences,
+  CompareDifferenceOne,
+  CompareDifferences,  // %1: how many
+  CompareOnlyIn,       // %1: the side's name
 };
 
 // The Chinese text for Chinese, the English one for any other language.

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <utility>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "model/fixed_text.h"
 #include "model/gbk_text.h"
 #include "model/record.h"
+#include "model/text.h"
 
 namespace hvt {
 
@@ -36,6 +38,13 @@ concept WholeValue = requires(const T& value) {
 // "Codes[3].Name": the path as declared, elements counted from 0.
 std::string FieldPathText(const FieldPath& path);
 
+// A text as far as anyone reads it: up to its first NUL, without trailing blanks. What follows the
+// NUL is padding, which differs between a file and a radio that hold the same text.
+template <std::size_t N>
+constexpr std::string_view ShownText(const FixedText<N>& text) {
+  return TextTrim(TextTrim(text.Raw()));
+}
+
 // A leaf as its declaration keeps it: an integer's digits, a text without its padding, in UTF-8.
 template <class T>
 std::string FieldValueText(const T& value) {
@@ -44,7 +53,7 @@ std::string FieldValueText(const T& value) {
   } else if constexpr (WholeValue<T>) {
     return std::to_string(value.Value());
   } else {
-    const std::string_view trimmed = TextTrim(value.Raw());
+    const std::string_view trimmed = ShownText(value);
     return GbkToUtf8(
         std::span(reinterpret_cast<const std::uint8_t*>(trimmed.data()), trimmed.size()));  // NOLINT
   }
@@ -54,7 +63,9 @@ namespace detail {
 
 template <class T, class Visit>
 void WalkDifferences(const T& a, const T& b, FieldPath& path, Visit& visit) {
-  if constexpr (std::is_integral_v<T> || IsFixedText<T>::value || WholeValue<T>) {
+  if constexpr (IsFixedText<T>::value) {
+    if (ShownText(a) != ShownText(b)) visit(std::as_const(path), a, b);
+  } else if constexpr (std::is_integral_v<T> || WholeValue<T>) {
     if (!(a == b)) visit(std::as_const(path), a, b);
   } else if constexpr (IsStdArray<T>::value) {
     if (path.empty()) path.push_back({});
@@ -81,7 +92,7 @@ void WalkDifferences(const T& a, const T& b, FieldPath& path, Visit& visit) {
 
 }  // namespace detail
 
-// Calls visit(path, valueInA, valueInB) for every integer or text that differs, in declaration
+// Calls visit(path, valueInA, valueInB) for every integer or shown text that differs, in declaration
 // order; path is relative to the record walked.
 template <class T, class Visit>
 void ForEachDifference(const T& a, const T& b, Visit&& visit) {

@@ -28,7 +28,11 @@ Configuration Base() {
   ResetToDefaults(records, LimitsOf(BandVariant::Full));
   records.Channels = {};
   const char* frequencies[] = {"446.01875", "446.03125", "446.04375", "446.05625", "446.06875", "446.08125"};
-  for (int n = 1; n <= 6; ++n) EXPECT_TRUE(AddChannel(records.Channels, CreateChannel(n, frequencies[n - 1])));
+  for (int n = 1; n <= 6; ++n) {
+    ChannelRecord channel = CreateChannel(n, frequencies[n - 1]);
+    channel.Name = "PMR" + std::to_string(n);
+    EXPECT_TRUE(AddChannel(records.Channels, channel));
+  }
   return records;
 }
 
@@ -101,6 +105,17 @@ TEST(ConfigurationComparisonTest, IdenticalConfigurationsDoNotDiffer) {
   EXPECT_TRUE(Compare(a, a).empty());
   const TestModeData values{};
   EXPECT_TRUE(CompareConfigurations({a, &values}, {a, &values}, kEnglish).empty());
+}
+
+// A radio pads texts with NULs where a file has blanks; what follows the text is no difference.
+TEST(ConfigurationComparisonTest, TextsDifferOnlyInWhatTheyShow) {
+  const Configuration a = Base();
+  Configuration b = a;
+  Channel(b, 1).Name.Assign(std::string_view("PMR1\0\0X", 7));
+  b.Book.Entries[0].Code.Assign(std::string_view("\0\0\0\0\0", 5));
+  EXPECT_TRUE(Compare(a, b).empty());
+  Channel(b, 1).Name = "PMR2";
+  EXPECT_EQ(Compare(a, b).size(), 1U);
 }
 
 TEST(ConfigurationComparisonTest, AMovedChannelLeavesOneNumberAndTakesAnother) {
