@@ -176,18 +176,6 @@ class Comparison {
  public:
   Comparison(const ComparedSide& a, const ComparedSide& b, Texts texts)
       : a_(a.Records), b_(b.Records), texts_(texts) {
-    const FormSources sourcesA{
-        .Texts = texts, .Channels = &a_.Channels, .Dtmf = &a_.Dtmf, .FiveTone = &a_.FiveTone};
-    const FormSources sourcesB{
-        .Texts = texts, .Channels = &b_.Channels, .Dtmf = &b_.Dtmf, .FiveTone = &b_.FiveTone};
-    const auto pair = [&](ComparedRecord record, const FormTable& table, const auto& ofA, const auto& ofB) {
-      forms_.emplace_back(record, Form(table, ofA, sourcesA), Form(table, ofB, sourcesB));
-    };
-    pair(ComparedRecord::Functions, OptionForm(), a_.Options, b_.Options);
-    pair(ComparedRecord::Keys, KeyForm(), a_.Options, b_.Options);
-    pair(ComparedRecord::Scan, ScanForm(), a_.Scan, b_.Scan);
-    pair(ComparedRecord::Alarm, AlertForm(), a_.Alert, b_.Alert);
-
     CompareChannels();
     ForEachDifference(a_, b_, [this](const FieldPath& path, const auto& x, const auto& y) { Record(path, x, y); });
     if (a.TestData != nullptr && b.TestData != nullptr) {
@@ -235,7 +223,7 @@ class Comparison {
         }
         if (view != nullptr && difference.A != difference.B) {
           if (!reported.insert(view).second) return;
-          difference.Field = CaptionOf(view->Caption, texts_);
+          difference.Field = ViewCaption(*view);
         } else {
           difference.Field = FieldPathText(path);
           difference.A = FieldValueText(x);
@@ -244,6 +232,12 @@ class Comparison {
         Add(std::move(difference));
       });
     }
+  }
+
+  const std::string& ViewCaption(const ChannelView& view) {
+    std::string& caption = viewCaptions_[static_cast<std::size_t>(&view - kChannelViews.data())];
+    if (caption.empty()) caption = CaptionOf(view.Caption, texts_);
+    return caption;
   }
 
   template <class T>
@@ -264,12 +258,39 @@ class Comparison {
     Add(std::move(difference));
   }
 
+  // The forms of a record, read against both sides when its first difference needs them: most
+  // comparisons need few or none.
+  const std::vector<FormPair>& FormsOf(ComparedRecord record) {
+    std::vector<FormPair>& forms = forms_[record];
+    if (!forms.empty()) return forms;
+    const FormSources sourcesA{
+        .Texts = texts_, .Channels = &a_.Channels, .Dtmf = &a_.Dtmf, .FiveTone = &a_.FiveTone};
+    const FormSources sourcesB{
+        .Texts = texts_, .Channels = &b_.Channels, .Dtmf = &b_.Dtmf, .FiveTone = &b_.FiveTone};
+    const auto add = [&](ComparedRecord shownIn, const FormTable& table, const auto& ofA, const auto& ofB) {
+      forms.emplace_back(shownIn, Form(table, ofA, sourcesA), Form(table, ofB, sourcesB));
+    };
+    switch (record) {
+      case ComparedRecord::Functions:
+        add(ComparedRecord::Functions, OptionForm(), a_.Options, b_.Options);
+        add(ComparedRecord::Keys, KeyForm(), a_.Options, b_.Options);
+        break;
+      case ComparedRecord::Scan:
+        add(ComparedRecord::Scan, ScanForm(), a_.Scan, b_.Scan);
+        break;
+      case ComparedRecord::Alarm:
+        add(ComparedRecord::Alarm, AlertForm(), a_.Alert, b_.Alert);
+        break;
+      default:
+        break;
+    }
+    return forms;
+  }
+
   // A difference in a field one of the forms shows, named and valued as the form shows it.
   bool ShownByForm(std::string_view record, const FieldStep& step, Difference& difference) {
     const FormField field(step.Name, step.Element);
-    for (const FormPair& form : forms_) {
-      if (RecordOf(record) != form.Record() && !(record == "Options" && form.Record() == ComparedRecord::Keys))
-        continue;
+    for (const FormPair& form : FormsOf(RecordOf(record))) {
       if (!form.Shows(field)) continue;
       const std::string shownA = Shown(form.RowA(field).List);
       const std::string shownB = Shown(form.RowB(field).List);
@@ -323,7 +344,8 @@ class Comparison {
   const Configuration& a_;
   const Configuration& b_;
   Texts texts_;
-  std::vector<FormPair> forms_;
+  std::map<ComparedRecord, std::vector<FormPair>> forms_;
+  std::array<std::string, kChannelViews.size()> viewCaptions_;
   std::set<std::pair<const EntryList*, int>> presenceReported_;
   std::vector<Difference> differences_;
 };

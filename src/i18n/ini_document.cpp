@@ -13,10 +13,21 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool SameName(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// A section and a key as one name that matches as SameName does on both.
+std::string IndexName(std::string_view section, std::string_view key) {
+  std::string name;
+  name.reserve(section.size() + key.size() + 1);
+  for (char c : section) name += Lower(c);
+  name += '\n';  // no name holds a line end
+  for (char c : key) name += Lower(c);
+  return name;
 }
 
 }  // namespace
@@ -50,16 +61,22 @@ IniDocument IniDocument::Parse(std::string_view text) {
     line.Section = section;
     document.lines_.push_back(std::move(line));
   }
+  document.Reindex();
   return document;
 }
 
-std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
-  for (const Line& line : lines_) {
-    if (!line.IsHeader && !line.Key.empty() && SameName(line.Section, section) && SameName(line.Key, key)) {
-      return line.Value;
-    }
+void IniDocument::Reindex() {
+  firstEntry_.clear();
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (!line.IsHeader && !line.Key.empty()) firstEntry_.try_emplace(IndexName(line.Section, line.Key), i);
   }
-  return std::nullopt;
+}
+
+std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
+  const auto found = firstEntry_.find(IndexName(section, key));
+  if (found == firstEntry_.end()) return std::nullopt;
+  return lines_[found->second].Value;
 }
 
 std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
@@ -80,7 +97,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     if (!it->IsHeader && !it->Key.empty() && SameName(it->Key, key)) {
       it->Text = text;
       it->Value = std::string(value);
-      return;
+      return;  // the line keeps its place, so the index stays right
     }
     if (it->IsHeader || !Trim(it->Text).empty()) lastOfSection = it;
   }
@@ -88,11 +105,12 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
       .Text = text, .Section = std::string(section), .Key = std::string(key), .Value = std::string(value)};
   if (lastOfSection != lines_.end()) {
     lines_.insert(lastOfSection + 1, std::move(entry));
-    return;
+  } else {
+    lines_.push_back(
+        {.Text = "[" + std::string(section) + "]", .Section = std::string(section), .IsHeader = true});
+    lines_.push_back(std::move(entry));
   }
-  lines_.push_back(
-      {.Text = "[" + std::string(section) + "]", .Section = std::string(section), .IsHeader = true});
-  lines_.push_back(std::move(entry));
+  Reindex();
 }
 
 std::string IniDocument::ToText() const {

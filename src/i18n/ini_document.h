@@ -4,9 +4,11 @@
 // without regard to case, values are trimmed, the first matching entry wins, and a missing
 // section or key reads as empty. Writing keeps every other line as it was.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace hvt {
@@ -38,7 +40,12 @@ class IniDocument {
     bool IsHeader = false;
   };
 
+  // Language files are looked up thousands of times while a window or a comparison is built: the
+  // first entry of each section and key, by their lower-case names.
+  void Reindex();
+
   std::vector<Line> lines_;
+  std::unordered_map<std::string, std::size_t> firstEntry_;
   bool byteOrderMark_ = false;
 };
 

@@ -4,6 +4,7 @@
 // the integers and texts: what differs is found without naming any field, so a field added to a
 // record is compared as soon as it is declared.
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -61,6 +62,14 @@ std::string FieldValueText(const T& value) {
 
 namespace detail {
 
+template <class T>
+constexpr std::size_t FieldCount() {
+  T record{};
+  std::size_t count = 0;
+  T::VisitFields(record, [&count](const char*, auto&) { ++count; });
+  return count;
+}
+
 template <class T, class Visit>
 void WalkDifferences(const T& a, const T& b, FieldPath& path, Visit& visit) {
   if constexpr (IsFixedText<T>::value) {
@@ -76,10 +85,14 @@ void WalkDifferences(const T& a, const T& b, FieldPath& path, Visit& visit) {
     }
     path.back().Element = whole;
   } else {
+    if constexpr (std::equality_comparable<T>) {
+      if (a == b) return;
+    }
     // Both sides are visited in the same order, so the i-th field of one is the i-th of the other.
-    std::vector<const void*> fieldsOfB;
-    T::VisitFields(b, [&fieldsOfB](const char*, const auto& field) { fieldsOfB.push_back(&field); });
+    std::array<const void*, FieldCount<T>()> fieldsOfB{};
     std::size_t index = 0;
+    T::VisitFields(b, [&](const char*, const auto& field) { fieldsOfB[index++] = &field; });
+    index = 0;
     T::VisitFields(a, [&](const char* name, const auto& field) {
       using Field = std::remove_cvref_t<decltype(field)>;
       const auto& other = *static_cast<const Field*>(fieldsOfB[index++]);
