@@ -87,6 +87,8 @@ VirtualRadio::VirtualRadio(VirtualRadioSettings settings) : settings_(std::move(
   info[11] = 0x01;  // RF and LCD firmware V1.00
   info[13] = 0x01;
   info[15] = settings_.Band;
+  SetSerialNumber(settings_.SerialNumber);
+  PutText(info.subspan(48, 16), settings_.ProductionDate);
   SetPassword(settings_.Password);
 }
 
@@ -99,6 +101,8 @@ RadioImage VirtualRadio::Image() const {
   std::copy_n(memory_.begin(), RadioImage::kSize, image.Bytes().begin());
   return image;
 }
+
+void VirtualRadio::SetSerialNumber(std::string_view serial) { PutText(InformationBlock().subspan(32, 16), serial); }
 
 std::span<std::uint8_t, kEmbeddedInfoSize> VirtualRadio::InformationBlock() {
   return std::span(memory_).subspan<kEmbeddedInfoAddress, kEmbeddedInfoSize>();

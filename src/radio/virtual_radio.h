@@ -44,6 +44,10 @@ struct VirtualRadioSettings {
   std::string Model{kModelName};          // at most 7 characters
   std::string Version{kFirmwareVersion};  // at most 4 characters
   std::uint8_t Band = 1;                  // the band byte of the identification
+  // As a factory radio has them, so that backups, comparisons and write summaries work in a
+  // demonstration; at most 16 characters each.
+  std::string SerialNumber{"2024030500000001"};
+  std::string ProductionDate{"2024-03-05"};
   std::string Password;                   // at most 4 characters; empty: none
   bool Paced = false;                     // bytes take their time at 9600 baud 8N1, echo included
   RadioFaults Faults;
@@ -68,6 +72,8 @@ class VirtualRadio {
   std::span<std::uint8_t, kEmbeddedInfoSize> InformationBlock();
   std::span<std::uint8_t, kTestDataAreaSize> TestDataArea();
   // Stores the password into the information block; empty removes it.
+  // Empty: a radio without one, as a blank information block has.
+  void SetSerialNumber(std::string_view serial);
   void SetPassword(std::string_view password);
 
   void SetFaults(RadioFaults faults) { settings_.Faults = std::move(faults); }

@@ -134,7 +134,7 @@ TEST(FleetRun, ReadsAreSavedBySerialNumberOrPortNameAndEachKeptAsABackup) {
   const std::vector<std::string> serials = {"SN-7", "", "SN-7", "SN-9"};
   for (std::size_t i = 0; i < serials.size(); ++i) {
     fleet.radios_[i]->LoadImage(fleet.Image());
-    std::ranges::copy(serials[i], fleet.radios_[i]->InformationBlock().begin() + 32);
+    fleet.radios_[i]->SetSerialNumber(serials[i]);
   }
   TempFolder home;
   AppContext context = AppContext::Start({home.Path(), home.Path()}, "en_US");
@@ -164,7 +164,7 @@ TEST(FleetRun, ReadsThatCannotBeSavedAreKeptAsRecoveredCopies) {
   const std::vector<std::string> serials = {"SN-1", "SN-2"};
   for (std::size_t i = 0; i < serials.size(); ++i) {
     fleet.radios_[i]->LoadImage(fleet.Image());
-    std::ranges::copy(serials[i], fleet.radios_[i]->InformationBlock().begin() + 32);
+    fleet.radios_[i]->SetSerialNumber(serials[i]);
   }
   TempFolder home;
   AppContext context = AppContext::Start({home.Path(), home.Path()}, "en_US");

@@ -230,7 +230,7 @@ TEST_F(MainWindowEndToEnd, CancelInTheProgressWindowStopsAReadAndAWrite) {
 // untitled, so a save cannot write over the backup.
 TEST_F(MainWindowEndToEnd, AReadKeepsABackupThatOpensAgainUntitled) {
   const std::string serial = "SN7300-000456";
-  std::ranges::copy(serial, link_.Virtual().Radio().InformationBlock().begin() + 32);
+  link_.Virtual().Radio().SetSerialNumber(serial);
   prompter_.Answers = {PromptAnswer::Ok};
   RunRadioCommand(Command::Read);
   ASSERT_EQ(LastMessage(), Text(text_key::ReadSucceeded));
@@ -258,7 +258,7 @@ TEST_F(MainWindowEndToEnd, AReadKeepsABackupThatOpensAgainUntitled) {
 
 TEST_F(MainWindowEndToEnd, TheInformationWindowShowsTheRadiosSerialNumber) {
   const std::string serial = "SN7300-000123";
-  std::ranges::copy(serial, link_.Virtual().Radio().InformationBlock().begin() + 32);
+  link_.Virtual().Radio().SetSerialNumber(serial);
   // The window is modal: look into it once it is up, then close it.
   QStringList boxes;
   QTimer watcher;
