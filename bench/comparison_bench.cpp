@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   for (const auto& [name, b] : {Case{"identical", &a}, Case{"3 changes", &few},
                                 Case{"every channel and book entry changed", &every}}) {
     std::size_t found = 0;
-    const double ms = MedianMilliseconds(200, [&] { found = hvt::CompareConfigurations({a}, {*b}, texts).size(); });
+    const double ms =
+        MedianMilliseconds(200, [&] { found = hvt::CompareConfigurations({a}, {*b}, texts).size(); });
     std::printf("  %-38s %8.3f ms  (%zu differences)\n", name, ms, found);
   }
   return 0;

@@ -106,9 +106,10 @@ ParseOutcome ParseCommand(const Command& command, std::span<const std::string> w
       command.Arguments, [](const ArgumentSpec& argument) { return !argument.Optional; }));
   const std::size_t given = parsed.Arguments.size();
   if (given < required || given > command.Arguments.size()) {
-    const std::string expected = required == command.Arguments.size()
-                                     ? std::to_string(required)
-                                     : std::to_string(required) + " to " + std::to_string(command.Arguments.size());
+    const std::string expected =
+        required == command.Arguments.size()
+            ? std::to_string(required)
+            : std::to_string(required) + " to " + std::to_string(command.Arguments.size());
     return fail("expected " + expected + " argument(s), got " + std::to_string(given));
   }
   return ParseOutcome::Success(std::move(parsed));

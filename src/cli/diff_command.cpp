@@ -46,8 +46,8 @@ void WriteJson(const std::vector<Difference>& differences, const ComparedNames& 
     json.Raw(",\"index\":" + (d.EntryIndex < 0 ? std::string("null") : std::to_string(d.EntryIndex)));
     member("field", d.Field);
     member("declared", d.Declared);
-    for (const auto& [name, value, present] :
-         {std::tuple{"a", &d.A, d.Present != Presence::OnlyInB}, std::tuple{"b", &d.B, d.Present != Presence::OnlyInA}}) {
+    for (const auto& [name, value, present] : {std::tuple{"a", &d.A, d.Present != Presence::OnlyInB},
+                                               std::tuple{"b", &d.B, d.Present != Presence::OnlyInA}}) {
       if (present) {
         member(name, *value);
       } else {
@@ -60,8 +60,8 @@ void WriteJson(const std::vector<Difference>& differences, const ComparedNames& 
   out << json.Text() << "\n";
 }
 
-int Report(const std::vector<Difference>& differences, const ComparedNames& names, const ParsedCommand& command,
-           Session& session, std::ostream& out) {
+int Report(const std::vector<Difference>& differences, const ComparedNames& names,
+           const ParsedCommand& command, Session& session, std::ostream& out) {
   if (command.Has("--json")) {
     WriteJson(differences, names, out);
   } else {
@@ -82,8 +82,8 @@ int RunDiff(const ParsedCommand& command, CommandIo& io) {
     const std::optional<Configuration> file = ReadSide(run.CommandSession(), command.Arguments[0]);
     if (!file) return kExitTrouble;
     if (!run.Finish(run.Radio().StartComparisonRead(*file)) || !run.Radio().RadioHeld()) return kExitTrouble;
-    const auto differences = CompareConfigurations({*file}, {*run.Radio().RadioHeld()},
-                                                   run.CommandSession().Context().Texts());
+    const auto differences =
+        CompareConfigurations({*file}, {*run.Radio().RadioHeld()}, run.CommandSession().Context().Texts());
     return Report(differences, {command.Arguments[0], "radio"}, command, run.CommandSession(), io.Out);
   }
   Session session(io);

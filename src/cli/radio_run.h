@@ -20,12 +20,12 @@
 namespace hvt::cli {
 
 inline const OptionSpec kPort{"--port", "PORT",
-                       "serial port (see 'ports') or 'virtual' for the built-in virtual radio; "
-                       "default: the port used last"};
+                              "serial port (see 'ports') or 'virtual' for the built-in virtual radio; "
+                              "default: the port used last"};
 inline const OptionSpec kPassword{"--password", "P", "the radio's password, when it has one"};
 inline const OptionSpec kYes{"--yes", "", "answer the confirmations with OK"};
 inline const OptionSpec kRetries{"--retries", "N",
-                          "answer 'retry?' with Retry up to N times (default 0), then Cancel"};
+                                 "answer 'retry?' with Retry up to N times (default 0), then Cancel"};
 
 // Everything one radio command needs, set up from its options.
 class RadioRun {

@@ -6,9 +6,11 @@
 
 namespace hvt {
 
-std::string DifferenceLine(const Difference& difference, const ComparedNames& names, const LanguageTexts& texts) {
+std::string DifferenceLine(const Difference& difference, const ComparedNames& names,
+                           const LanguageTexts& texts) {
   std::string line = difference.Entry.empty() ? std::string() : difference.Entry + "  ";
-  if (difference.Present == Presence::Both) return line + difference.Field + ": " + difference.A + " -> " + difference.B;
+  if (difference.Present == Presence::Both)
+    return line + difference.Field + ": " + difference.A + " -> " + difference.B;
   const bool inA = difference.Present == Presence::OnlyInA;
   line += FillIn(texts.BuiltIn(BuiltInText::CompareOnlyIn), {inA ? names.A : names.B});
   if (!difference.Field.empty()) line += ": " + difference.Field + " " + (inA ? difference.A : difference.B);

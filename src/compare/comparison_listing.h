@@ -18,7 +18,8 @@ struct ComparedNames {
 };
 
 // "5  RX Freq (MHz): 446.06875 -> 446.10625", "6  only in A.dat: RX Freq (MHz) 446.08125".
-std::string DifferenceLine(const Difference& difference, const ComparedNames& names, const LanguageTexts& texts);
+std::string DifferenceLine(const Difference& difference, const ComparedNames& names,
+                           const LanguageTexts& texts);
 
 // "No differences." for none.
 std::string ComparisonListing(const std::vector<Difference>& differences, const ComparedNames& names,

@@ -40,13 +40,19 @@ struct ChannelView {
 };
 
 const std::array<ChannelView, 18> kChannelViews = {{
-    {{k::GridRx}, {"RxFreq"}, [](const ChannelRecord& c, Texts) { return FreqRecordToText(c.RxFreq.Raw()).Text; }},
+    {{k::GridRx},
+     {"RxFreq"},
+     [](const ChannelRecord& c, Texts) { return FreqRecordToText(c.RxFreq.Raw()).Text; }},
     {{k::GridTx},
      {"TxFreq", "OffsetDir"},
-     [](const ChannelRecord& c, Texts) { return TxDisplayText(c.RxFreq.Raw(), c.OffsetDir, c.TxFreq.Raw()).Text; }},
+     [](const ChannelRecord& c, Texts) {
+       return TxDisplayText(c.RxFreq.Raw(), c.OffsetDir, c.TxFreq.Raw()).Text;
+     }},
     {{k::GridName}, {"Name"}, [](const ChannelRecord& c, Texts) { return FieldValueText(c.Name); }},
     {{k::GridStep}, {"Step"}, [](const ChannelRecord& c, Texts) { return StepText(c.Step); }},
-    {{k::GridBandwidth}, {"Bandwidth"}, [](const ChannelRecord& c, Texts) { return BandwidthText(c.Bandwidth); }},
+    {{k::GridBandwidth},
+     {"Bandwidth"},
+     [](const ChannelRecord& c, Texts) { return BandwidthText(c.Bandwidth); }},
     {{k::GridScan}, {"ScanAdd"}, [](const ChannelRecord& c, Texts t) { return ScanText(c.ScanAdd, t); }},
     {{k::GridPower}, {"Power"}, [](const ChannelRecord& c, Texts t) { return PowerText(c.Power, t); }},
     {{k::GridDecode, k::GridTone},
@@ -58,14 +64,24 @@ const std::array<ChannelView, 18> kChannelViews = {{
     {{k::GridOptSignal},
      {"OptSignal", "DtmfCode", "FiveToneCode"},
      [](const ChannelRecord& c, Texts t) { return OptionalSignallingText(c, t); }},
-    {{k::ChannelTxInhibit}, {"TxForbid"}, [](const ChannelRecord& c, Texts t) { return OffOnText(c.TxForbid, t); }},
-    {{k::ChannelReverse}, {"Reverse"}, [](const ChannelRecord& c, Texts t) { return OffOnText(c.Reverse, t); }},
+    {{k::ChannelTxInhibit},
+     {"TxForbid"},
+     [](const ChannelRecord& c, Texts t) { return OffOnText(c.TxForbid, t); }},
+    {{k::ChannelReverse},
+     {"Reverse"},
+     [](const ChannelRecord& c, Texts t) { return OffOnText(c.Reverse, t); }},
     {{k::ChannelTalkAround},
      {"TalkAround"},
      [](const ChannelRecord& c, Texts t) { return OffOnText(c.TalkAround, t); }},
-    {{k::ChannelScramble}, {"Scramble"}, [](const ChannelRecord& c, Texts t) { return OffOnText(c.Scramble, t); }},
-    {{k::ChannelBusyLock}, {"BusyLock"}, [](const ChannelRecord& c, Texts t) { return BusyLockText(c.BusyLock, t); }},
-    {{k::ChannelDtmfPttId}, {"DtmfPttId"}, [](const ChannelRecord& c, Texts t) { return PttIdText(c.DtmfPttId, t); }},
+    {{k::ChannelScramble},
+     {"Scramble"},
+     [](const ChannelRecord& c, Texts t) { return OffOnText(c.Scramble, t); }},
+    {{k::ChannelBusyLock},
+     {"BusyLock"},
+     [](const ChannelRecord& c, Texts t) { return BusyLockText(c.BusyLock, t); }},
+    {{k::ChannelDtmfPttId},
+     {"DtmfPttId"},
+     [](const ChannelRecord& c, Texts t) { return PttIdText(c.DtmfPttId, t); }},
     {{k::ChannelFiveTonePttId},
      {"FiveTonePttId"},
      [](const ChannelRecord& c, Texts t) { return PttIdText(c.FiveTonePttId, t); }},
@@ -117,9 +133,13 @@ std::string Numbered(int index) { return std::to_string(index + 1); }
 
 const std::array<EntryList, 5> kEntryLists = {{
     {"Dtmf", "DtmfCodes", [](int i) { return "M" + std::to_string(i + 1); }, nullptr,
-     [](std::string_view field, std::string stored) { return field == "Code" ? DtmfStoreToShow(stored) : stored; }},
+     [](std::string_view field, std::string stored) {
+       return field == "Code" ? DtmfStoreToShow(stored) : stored;
+     }},
     {"FiveTone", "Codes", Numbered,
-     [](const Configuration& r, int i) { return r.FiveTone.Codes[static_cast<std::size_t>(i)].EmptyFlag == 0; },
+     [](const Configuration& r, int i) {
+       return r.FiveTone.Codes[static_cast<std::size_t>(i)].EmptyFlag == 0;
+     },
      [](std::string_view field, std::string stored) {
        return field == "Code" ? Mid5ToneNoE(stored, 1, static_cast<int>(stored.size())) : stored;
      }},
@@ -144,8 +164,9 @@ const EntryList* EntryListOf(const FieldPath& path) {
 
 ComparedRecord RecordOf(std::string_view field) {
   static const std::map<std::string_view, ComparedRecord> records = {
-      {"Dtmf", ComparedRecord::Dtmf},     {"TwoTone", ComparedRecord::TwoTone}, {"FiveTone", ComparedRecord::FiveTone},
-      {"Options", ComparedRecord::Functions}, {"Scan", ComparedRecord::Scan},   {"Alert", ComparedRecord::Alarm},
+      {"Dtmf", ComparedRecord::Dtmf},         {"TwoTone", ComparedRecord::TwoTone},
+      {"FiveTone", ComparedRecord::FiveTone}, {"Options", ComparedRecord::Functions},
+      {"Scan", ComparedRecord::Scan},         {"Alert", ComparedRecord::Alarm},
       {"Book", ComparedRecord::Book},
   };
   const auto found = records.find(field);
@@ -177,12 +198,19 @@ class Comparison {
   Comparison(const ComparedSide& a, const ComparedSide& b, Texts texts)
       : a_(a.Records), b_(b.Records), texts_(texts) {
     CompareChannels();
-    ForEachDifference(a_, b_, [this](const FieldPath& path, const auto& x, const auto& y) { Record(path, x, y); });
+    ForEachDifference(a_, b_,
+                      [this](const FieldPath& path, const auto& x, const auto& y) { Record(path, x, y); });
     if (a.TestData != nullptr && b.TestData != nullptr) {
-      ForEachDifference(*a.TestData, *b.TestData, [this](const FieldPath& path, const auto& x, const auto& y) {
-        Add({ComparedRecord::TestData, {}, -1, FieldPathText(path), FieldPathText(path), FieldValueText(x),
-             FieldValueText(y)});
-      });
+      ForEachDifference(*a.TestData, *b.TestData,
+                        [this](const FieldPath& path, const auto& x, const auto& y) {
+                          Add({ComparedRecord::TestData,
+                               {},
+                               -1,
+                               FieldPathText(path),
+                               FieldPathText(path),
+                               FieldValueText(x),
+                               FieldValueText(y)});
+                        });
     }
     std::ranges::stable_sort(differences_, [](const Difference& left, const Difference& right) {
       return std::pair(left.Record, left.EntryIndex) < std::pair(right.Record, right.EntryIndex);
@@ -207,7 +235,8 @@ class Comparison {
       if (channelA == nullptr || channelB == nullptr) {
         // The whole channel is the difference: named by its receive frequency, as the grid's first column.
         base.Field = CaptionAsLabel(texts_.LanguageText(k::GridRx));
-        (channelA != nullptr ? base.A : base.B) = FreqRecordToText((channelA ? channelA : channelB)->RxFreq.Raw()).Text;
+        (channelA != nullptr ? base.A : base.B) =
+            FreqRecordToText((channelA ? channelA : channelB)->RxFreq.Raw()).Text;
         base.Present = channelA != nullptr ? Presence::OnlyInA : Presence::OnlyInB;
         Add(std::move(base));
         continue;
@@ -386,8 +415,9 @@ std::string ComparedRecordName(ComparedRecord record, Texts texts) {
 }
 
 std::string_view ComparedRecordKey(ComparedRecord record) {
-  static constexpr std::array<std::string_view, 11> kKeys = {
-      "radio", "channels", "functions", "keys", "scan", "alarm", "dtmf", "five_tone", "two_tone", "book", "test_data"};
+  static constexpr std::array<std::string_view, 11> kKeys = {"radio",    "channels", "functions", "keys",
+                                                             "scan",     "alarm",    "dtmf",      "five_tone",
+                                                             "two_tone", "book",     "test_data"};
   return kKeys[static_cast<std::size_t>(record)];
 }
 

@@ -21,7 +21,19 @@
 namespace hvt {
 
 // The records as a listing groups them, in listing order.
-enum class ComparedRecord { Radio, Channels, Functions, Keys, Scan, Alarm, Dtmf, FiveTone, TwoTone, Book, TestData };
+enum class ComparedRecord {
+  Radio,
+  Channels,
+  Functions,
+  Keys,
+  Scan,
+  Alarm,
+  Dtmf,
+  FiveTone,
+  TwoTone,
+  Book,
+  TestData
+};
 
 enum class Presence { Both, OnlyInA, OnlyInB };
 
@@ -34,7 +46,7 @@ struct Difference {
   int EntryIndex = -1;
   std::string Field;     // the caption, or the declared path ("Reserved[3]")
   std::string Declared;  // the declared path ("RxFreq", "KeyFunction[0]"), the same in every language
-  std::string A;      // as shown; empty on the side the entry is missing from
+  std::string A;         // as shown; empty on the side the entry is missing from
   std::string B;
   Presence Present = Presence::Both;
 

@@ -102,7 +102,9 @@ RadioImage VirtualRadio::Image() const {
   return image;
 }
 
-void VirtualRadio::SetSerialNumber(std::string_view serial) { PutText(InformationBlock().subspan(32, 16), serial); }
+void VirtualRadio::SetSerialNumber(std::string_view serial) {
+  PutText(InformationBlock().subspan(32, 16), serial);
+}
 
 std::span<std::uint8_t, kEmbeddedInfoSize> VirtualRadio::InformationBlock() {
   return std::span(memory_).subspan<kEmbeddedInfoAddress, kEmbeddedInfoSize>();

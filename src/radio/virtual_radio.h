@@ -48,8 +48,8 @@ struct VirtualRadioSettings {
   // demonstration; at most 16 characters each.
   std::string SerialNumber{"2024030500000001"};
   std::string ProductionDate{"2024-03-05"};
-  std::string Password;                   // at most 4 characters; empty: none
-  bool Paced = false;                     // bytes take their time at 9600 baud 8N1, echo included
+  std::string Password;  // at most 4 characters; empty: none
+  bool Paced = false;    // bytes take their time at 9600 baud 8N1, echo included
   RadioFaults Faults;
 };
 

@@ -13,8 +13,8 @@
 namespace hvt {
 
 void PrintTo(const Difference& d, std::ostream* out) {
-  *out << ComparedRecordKey(d.Record) << " [" << d.Entry << "#" << d.EntryIndex << "] " << d.Field << " (" << d.Declared << "): \"" << d.A
-       << "\" -> \"" << d.B << "\" presence " << static_cast<int>(d.Present);
+  *out << ComparedRecordKey(d.Record) << " [" << d.Entry << "#" << d.EntryIndex << "] " << d.Field << " ("
+       << d.Declared << "): \"" << d.A << "\" -> \"" << d.B << "\" presence " << static_cast<int>(d.Present);
 }
 
 namespace {
@@ -38,7 +38,8 @@ Configuration Base() {
 
 ChannelRecord& Channel(Configuration& records, int number) { return *records.Channels.Find(number); }
 
-std::vector<Difference> Compare(const Configuration& a, const Configuration& b, const LanguageTexts& texts = kEnglish) {
+std::vector<Difference> Compare(const Configuration& a, const Configuration& b,
+                                const LanguageTexts& texts = kEnglish) {
   return CompareConfigurations({a}, {b}, texts);
 }
 
@@ -60,9 +61,11 @@ TEST_P(SingleChangeTest, IsFoundOnceWithTheTextsTheEditorsShow) {
 }
 
 const SingleChange kSingleChanges[] = {
-    {"ChannelReceive", [](Configuration& c) { Channel(c, 5).RxFreq = CreateChannel(5, "446.10625").RxFreq; },
+    {"ChannelReceive",
+     [](Configuration& c) { Channel(c, 5).RxFreq = CreateChannel(5, "446.10625").RxFreq; },
      {R::Channels, "5", 5, "RX Freq (MHz)", "RxFreq", "446.06875", "446.10625"}},
-    {"ChannelPower", [](Configuration& c) { Channel(c, 3).Power = 2; },
+    {"ChannelPower",
+     [](Configuration& c) { Channel(c, 3).Power = 2; },
      {R::Channels, "3", 3, "Power", "Power", "Low", "High"}},
     {"ChannelDecodeTone",
      [](Configuration& c) {
@@ -70,30 +73,43 @@ const SingleChange kSingleChanges[] = {
        Channel(c, 2).DecodeCtcss = 9;
      },
      {R::Channels, "2", 2, "Decode CTCSS/DCS", "DecodeType", "None", "88.5"}},
-    {"ChannelOnlyInA", [](Configuration& c) { DeleteChannel(c.Channels, 6); },
+    {"ChannelOnlyInA",
+     [](Configuration& c) { DeleteChannel(c.Channels, 6); },
      {R::Channels, "6", 6, "RX Freq (MHz)", "", "446.08125", "", Presence::OnlyInA}},
-    {"ChannelOnlyInB", [](Configuration& c) { ASSERT_TRUE(AddChannel(c.Channels, CreateChannel(201, "440.00000"))); },
+    {"ChannelOnlyInB",
+     [](Configuration& c) { ASSERT_TRUE(AddChannel(c.Channels, CreateChannel(201, "440.00000"))); },
      {R::Channels, "VFO1", 201, "RX Freq (MHz)", "", "", "440.00000", Presence::OnlyInB}},
-    {"ChannelFieldNeverShown", [](Configuration& c) { Channel(c, 1).Reserved[3] = 7; },
+    {"ChannelFieldNeverShown",
+     [](Configuration& c) { Channel(c, 1).Reserved[3] = 7; },
      {R::Channels, "1", 1, "Reserved[3]", "Reserved[3]", "0", "7"}},
-    {"CustomToneOfAChannelWithoutOne", [](Configuration& c) { Channel(c, 4).CustomCtcss = 1000; },
+    {"CustomToneOfAChannelWithoutOne",
+     [](Configuration& c) { Channel(c, 4).CustomCtcss = 1000; },
      {R::Channels, "4", 4, "CustomCtcss", "CustomCtcss", "2511", "1000"}},
-    {"SquelchLevel", [](Configuration& c) { c.Options.SquelchLevelA = 7; },
+    {"SquelchLevel",
+     [](Configuration& c) { c.Options.SquelchLevelA = 7; },
      {R::Functions, "", -1, "Squelch Level A", "SquelchLevelA", "Off", "7"}},
-    {"Key", [](Configuration& c) { c.Options.KeyFunction[0] = 2; },
+    {"Key",
+     [](Configuration& c) { c.Options.KeyFunction[0] = 2; },
      {R::Keys, "", -1, "Key Mode 1 P1", "KeyFunction[0]", "A/B", "V/M"}},
-    {"ScanType", [](Configuration& c) { c.Scan.ScanType = 1; },
+    {"ScanType",
+     [](Configuration& c) { c.Scan.ScanType = 1; },
      {R::Scan, "", -1, "Scan Type", "ScanType", "Off", "Priority Scan"}},
-    {"AlarmType", [](Configuration& c) { c.Alert.AlarmType = 1; },
+    {"AlarmType",
+     [](Configuration& c) { c.Alert.AlarmType = 1; },
      {R::Alarm, "", -1, "Alarm Type", "AlarmType", "Local Alarm", "Remote Alarm"}},
-    {"BookEntry", [](Configuration& c) { c.Book.Entries[2].Name = "BOB"; },
+    {"BookEntry",
+     [](Configuration& c) { c.Book.Entries[2].Name = "BOB"; },
      {R::Book, "3", 2, "Name", "Name", "", "BOB"}},
-    {"DtmfCode", [](Configuration& c) { c.Dtmf.DtmfCodes[2].Code = "12EF"; },
+    {"DtmfCode",
+     [](Configuration& c) { c.Dtmf.DtmfCodes[2].Code = "12EF"; },
      {R::Dtmf, "M3", 2, "Code", "Code", "", "12*#"}},
-    {"FiveToneEntryAdded", [](Configuration& c) { c.FiveTone.Codes[4].EmptyFlag = 0; },
+    {"FiveToneEntryAdded",
+     [](Configuration& c) { c.FiveTone.Codes[4].EmptyFlag = 0; },
      {R::FiveTone, "5", 4, "", "", "", "", Presence::OnlyInB}},
-    {"Band", [](Configuration& c) { c.BandVariant = 0; },
-     {R::Radio, "", -1, "Band", "BandVariant", "UHF{Rx(400 - 490 MHz) Tx(400 - 490 MHz)} VHF{Rx(136 - 174 MHz) Tx(136 - 174 MHz)}",
+    {"Band",
+     [](Configuration& c) { c.BandVariant = 0; },
+     {R::Radio, "", -1, "Band", "BandVariant",
+      "UHF{Rx(400 - 490 MHz) Tx(400 - 490 MHz)} VHF{Rx(136 - 174 MHz) Tx(136 - 174 MHz)}",
       "UHF{Rx(400 - 490 MHz) Tx(420 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}"}},
 };
 
@@ -124,8 +140,10 @@ TEST(ConfigurationComparisonTest, AMovedChannelLeavesOneNumberAndTakesAnother) {
   Channel(b, 4).ChannelNumber = 10;
   const auto differences = Compare(a, b);
   ASSERT_EQ(differences.size(), 2U);
-  EXPECT_EQ(differences[0], (Difference{R::Channels, "4", 4, "RX Freq (MHz)", "", "446.05625", "", Presence::OnlyInA}));
-  EXPECT_EQ(differences[1], (Difference{R::Channels, "10", 10, "RX Freq (MHz)", "", "", "446.05625", Presence::OnlyInB}));
+  EXPECT_EQ(differences[0],
+            (Difference{R::Channels, "4", 4, "RX Freq (MHz)", "", "446.05625", "", Presence::OnlyInA}));
+  EXPECT_EQ(differences[1],
+            (Difference{R::Channels, "10", 10, "RX Freq (MHz)", "", "", "446.05625", Presence::OnlyInB}));
 }
 
 TEST(ConfigurationComparisonTest, DifferencesComeByRecordThenEntry) {
