@@ -1,6 +1,6 @@
 // Configuration files (".dat") and band templates: the reader with both kinds of check, then what
-// the program does with a file it accepted (snapshot, modified check; the encode chain has its own
-// target, decode_chain_fuzzer).
+// the program does with a file it accepted (snapshot, modified check, comparison with another
+// file; the encode chain has its own target, decode_chain_fuzzer).
 //
 // Input: a mode byte (bit 0: template checks, bit 1: patches), then either the whole file or
 // patches laid over a real file, each [offset high, offset low, length, bytes...], so that short
@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "compare/configuration_comparison.h"
 #include "files/configuration_file.h"
 #include "files/snapshot.h"
 #include "fuzz_support.h"
@@ -30,6 +31,12 @@ const std::vector<std::uint8_t>& RealFile() {
     return read;
   }();
   return bytes;
+}
+
+const hvt::LanguageTexts& Texts() {
+  static const hvt::LanguageTexts texts =
+      hvt::LanguageTexts::Load(1, hvt::fuzz::DataFolder() / "language" / "english.ini");
+  return texts;
 }
 
 std::vector<std::uint8_t> Patched(std::span<const std::uint8_t> patches) {
@@ -69,5 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   hvt::TakeSnapshot(loaded, snapshot, *band);
   HVT_FUZZ_CHECK(!hvt::IsModified(loaded, snapshot));
 
+  // Whatever a file holds, it does not differ from itself, and a comparison finds as many
+  // differences in either direction.
+  HVT_FUZZ_CHECK(hvt::CompareConfigurations({loaded}, {loaded}, Texts()).empty());
+  hvt::Configuration real;
+  HVT_FUZZ_CHECK(hvt::ParseConfigurationBytes(RealFile(), real, hvt::ConfigurationChecks::All) ==
+                 hvt::FileCheck::Ok);
+  HVT_FUZZ_CHECK(hvt::CompareConfigurations({real}, {loaded}, Texts()).size() ==
+                 hvt::CompareConfigurations({loaded}, {real}, Texts()).size());
   return 0;
 }

@@ -27,7 +27,7 @@
 
 namespace hvt {
 
-class ChannelTable;
+struct ChannelTable;
 struct DtmfSettings;
 struct FiveToneSettings;
 
