@@ -10,12 +10,11 @@
 
 #include "app/undo_history.h"
 #include "files/channel_csv.h"
+#include "median_time.h"
 #include "model/channel_arrangement.h"
 #include "model/frequency.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 hvt::ChannelTable FullTable() {
   hvt::ChannelTable table;
@@ -33,39 +32,26 @@ hvt::ChannelTable FullTable() {
   return table;
 }
 
-// The median of `runs` runs of `work`, in milliseconds.
-template <class Work>
-double MedianMilliseconds(int runs, Work work) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = Clock::now();
-    work();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::ranges::sort(times);
-  return times[times.size() / 2];
-}
-
 }  // namespace
 
 int main() {
   const hvt::ChannelTable table = FullTable();
   const hvt::BandLimits limits = hvt::LimitsOf(hvt::BandVariant::Full);
   std::string csv;
-  const double exportMs = MedianMilliseconds(50, [&] { csv = hvt::ChannelsToCsv(table); });
+  const double exportMs = hvt::bench::MedianMilliseconds(50, [&] { csv = hvt::ChannelsToCsv(table); });
   std::size_t taken = 0;
-  const double importMs = MedianMilliseconds(50, [&] {
+  const double importMs = hvt::bench::MedianMilliseconds(50, [&] {
     const hvt::ChannelCsvImport import = hvt::ChannelsFromCsv(csv, limits);
     hvt::ChannelTable into;
     hvt::ApplyChannelImport(into, import.Channels, true);
     taken = import.Channels.size();
   });
   hvt::ChannelTable sorted;
-  const double sortFrequencyMs = MedianMilliseconds(50, [&] {
+  const double sortFrequencyMs = hvt::bench::MedianMilliseconds(50, [&] {
     sorted = table;
     hvt::SortChannels(sorted, hvt::ChannelOrder::ByFrequency);
   });
-  const double sortNameMs = MedianMilliseconds(50, [&] {
+  const double sortNameMs = hvt::bench::MedianMilliseconds(50, [&] {
     sorted = table;
     hvt::SortChannels(sorted, hvt::ChannelOrder::ByName);
   });
@@ -79,13 +65,14 @@ int main() {
     history.Record("step", before, configuration);
   }
   hvt::Configuration before;
-  const double stepMs = MedianMilliseconds(50, [&] {
+  const double stepMs = hvt::bench::MedianMilliseconds(50, [&] {
     before = configuration;
     hvt::SortChannels(configuration.Channels, hvt::ChannelOrder::ByFrequency);
     hvt::SortChannels(configuration.Channels, hvt::ChannelOrder::ByName);
     history.Record("Sort", before, configuration);
   });
-  const double undoMs = MedianMilliseconds(50, [&] { static_cast<void>(history.Undo(configuration)); });
+  const double undoMs =
+      hvt::bench::MedianMilliseconds(50, [&] { static_cast<void>(history.Undo(configuration)); });
   std::printf("CSV channel table, %zu channels, %zu bytes (median of 50 runs)\n", taken, csv.size());
   std::printf("  export: %.3f ms\n", exportMs);
   std::printf("  import: %.3f ms (parse, check against the bands, put into a table)\n", importMs);

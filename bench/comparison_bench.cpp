@@ -1,33 +1,14 @@
 // Two full configurations (200 channels, every record) compared field by field: identical, a
-// few changes, and every channel changed. The comparison runs before every write and on each
-// keystroke of the comparison window's filter, so it must stay within 2 ms.
+// few changes, and every channel changed. It must stay within 2 ms so that it can run before
+// every write without being noticed.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "compare/configuration_comparison.h"
+#include "median_time.h"
 #include "two_hundred_channels.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <class Work>
-double MedianMilliseconds(int runs, Work work) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = Clock::now();
-    work();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::ranges::sort(times);
-  return times[times.size() / 2];
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const char* data = argc > 1 ? argv[1] : HVT_DATA_DIR;
@@ -54,8 +35,8 @@ int main(int argc, char** argv) {
   for (const auto& [name, b] : {Case{"identical", &a}, Case{"3 changes", &few},
                                 Case{"every channel and book entry changed", &every}}) {
     std::size_t found = 0;
-    const double ms =
-        MedianMilliseconds(200, [&] { found = hvt::CompareConfigurations({a}, {*b}, texts).size(); });
+    const double ms = hvt::bench::MedianMilliseconds(
+        200, [&] { found = hvt::CompareConfigurations({a}, {*b}, texts).size(); });
     std::printf("  %-38s %8.3f ms  (%zu differences)\n", name, ms, found);
   }
   return 0;
