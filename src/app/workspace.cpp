@@ -209,8 +209,8 @@ FileCommandResult Workspace::ExportProductionFile(const std::array<bool, kAutoTe
   return FileCommandResult::FileFailed;
 }
 
-std::string Workspace::DataFileFilter() const {
-  return std::string(context_.Texts().BuiltIn(BuiltInText::FileTypeName)) + " (*.dat)|*.dat";
+std::string DataFileFilter(const LanguageTexts& texts) {
+  return std::string(texts.BuiltIn(BuiltInText::FileTypeName)) + " (*.dat)|*.dat";
 }
 
 bool Workspace::OfferToSave(std::string_view question) {
@@ -245,7 +245,7 @@ bool Workspace::Initialise() { return NewWithQuestions(false); }
 
 bool Workspace::Open() {
   if (!OfferToSave(context_.Texts().BuiltIn(BuiltInText::UnsavedChanges))) return false;
-  const auto path = prompter_.ChooseFileToOpen(DataFileFilter());
+  const auto path = prompter_.ChooseFileToOpen(DataFileFilter(context_.Texts()));
   return path && OpenFile(*path) == FileCheck::Ok;
 }
 
@@ -259,7 +259,7 @@ bool Workspace::Save() {
 }
 
 bool Workspace::SaveAs() {
-  const auto path = prompter_.ChooseFileToSave(DataFileFilter(), fileName_);
+  const auto path = prompter_.ChooseFileToSave(DataFileFilter(context_.Texts()), fileName_);
   return path && SaveFile(*path) == FileCheck::Ok;
 }
 

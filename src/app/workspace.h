@@ -51,6 +51,9 @@ struct WorkspaceChange {
   std::vector<int> Rows;  // with ChannelRows
 };
 
+// The file dialogs' filter for configuration files.
+std::string DataFileFilter(const LanguageTexts& texts);
+
 class Workspace {
  public:
   // Starts with a new configuration, as at program start.
@@ -144,7 +147,6 @@ class Workspace {
   // The band template of the current band variant over the defaults, or the defaults alone.
   void ApplyTemplate();
   std::filesystem::path TemplatePath(std::string_view name) const;
-  std::string DataFileFilter() const;
 
   AppContext& context_;
   Prompter& prompter_;

@@ -10,10 +10,13 @@
 
 #include "app/channel_grid.h"
 #include "editors/alert_form.h"
+#include "editors/dtmf_presenter.h"
+#include "editors/five_tone_presenter.h"
 #include "editors/form.h"
 #include "editors/key_form.h"
 #include "editors/option_form.h"
 #include "editors/scan_form.h"
+#include "editors/two_tone_presenter.h"
 #include "i18n/caption_title.h"
 #include "i18n/channel_item_texts.h"
 #include "i18n/text_keys.h"
@@ -173,6 +176,76 @@ ComparedRecord RecordOf(std::string_view field) {
   return found == records.end() ? ComparedRecord::Radio : found->second;
 }
 
+// ---- The DTMF, 5-tone and 2-tone settings: the lists of their editors, by the field each edits.
+
+struct ListedField {
+  std::string_view Record;
+  std::string_view Field;
+  std::size_t List;
+};
+
+template <class E>
+constexpr std::size_t ListOf(E list) {
+  return static_cast<std::size_t>(list);
+}
+
+constexpr std::array kListedFields = {
+    ListedField{"Dtmf", "AniEnabled", ListOf(DtmfList::Ani)},
+    ListedField{"Dtmf", "SendTime", ListOf(DtmfList::SendTime)},
+    ListedField{"Dtmf", "Separator", ListOf(DtmfList::Separator)},
+    ListedField{"Dtmf", "GroupCode", ListOf(DtmfList::GroupCode)},
+    ListedField{"Dtmf", "DecodeResponse", ListOf(DtmfList::DecodeResponse)},
+    ListedField{"Dtmf", "FirstDigitDelay", ListOf(DtmfList::FirstDigitDelay)},
+    ListedField{"Dtmf", "PreSendDelay", ListOf(DtmfList::PreSendDelay)},
+    ListedField{"Dtmf", "ResetTime", ListOf(DtmfList::ResetTime)},
+    ListedField{"Dtmf", "PostSendDelay", ListOf(DtmfList::PostSendDelay)},
+    ListedField{"Dtmf", "PauseTime", ListOf(DtmfList::PauseTime)},
+    ListedField{"Dtmf", "IdDisplay", ListOf(DtmfList::IdDisplay)},
+    ListedField{"FiveTone", "Standard", ListOf(FiveToneList::Standard)},
+    ListedField{"FiveTone", "DecodeResponse", ListOf(FiveToneList::DecodeResponse)},
+    ListedField{"FiveTone", "ToneLength", ListOf(FiveToneList::ToneLength)},
+    ListedField{"FiveTone", "IntervalA", ListOf(FiveToneList::IntervalA)},
+    ListedField{"FiveTone", "TenthsTime", ListOf(FiveToneList::TenthsTime)},
+    ListedField{"FiveTone", "IntervalB", ListOf(FiveToneList::IntervalB)},
+    ListedField{"FiveTone", "OptionalValue", ListOf(FiveToneList::OptionalValue)},
+    ListedField{"FiveTone", "FirstDigitDelay", ListOf(FiveToneList::FirstDigitDelay)},
+    ListedField{"FiveTone", "PauseCode", ListOf(FiveToneList::PauseCode)},
+    ListedField{"FiveTone", "PauseTime", ListOf(FiveToneList::PauseTime)},
+    ListedField{"TwoTone", "ToneTime1", ListOf(TwoToneList::FirstToneTime)},
+    ListedField{"TwoTone", "ToneTime2", ListOf(TwoToneList::SecondToneTime)},
+    ListedField{"TwoTone", "ToneTime3", ListOf(TwoToneList::LongToneTime)},
+    ListedField{"TwoTone", "HundredsTime", ListOf(TwoToneList::Interval)},
+    ListedField{"TwoTone", "TenthsTime", ListOf(TwoToneList::TenthsTime)},
+    ListedField{"TwoTone", "ToneOrder", ListOf(TwoToneList::TonePair)},
+    ListedField{"TwoTone", "DecodeResponse", ListOf(TwoToneList::DecodeResponse)},
+};
+
+// An editor's lists as it opens over each side: their captions and the entries they show.
+struct EditorLists {
+  std::vector<std::string> Labels;
+  std::vector<std::string> ShownA;
+  std::vector<std::string> ShownB;
+};
+
+std::string Shown(const ChoiceList& list) {
+  return list.HasSelection() ? list.Entries[static_cast<std::size_t>(list.Selected)].Text : std::string();
+}
+
+template <class Presenter, class Settings>
+void ReadLists(EditorLists& lists, const Settings& a, const Settings& b, Texts texts) {
+  SilentPrompter silent;
+  const auto read = [&](const Settings& side, std::vector<std::string>& shown, bool labels) {
+    Settings copy = side;
+    const Presenter presenter(copy, texts, silent);
+    for (std::size_t i = 0; i < presenter.State().Lists.size(); ++i) {
+      shown.push_back(Shown(presenter.State().Lists[i]));
+      if (labels) lists.Labels.push_back(CaptionAsLabel(presenter.State().ListLabels[i]));
+    }
+  };
+  read(a, lists.ShownA, true);
+  read(b, lists.ShownB, false);
+}
+
 // A record's forms, read against both sides: the caption and both texts of the row showing a field.
 class FormPair {
  public:
@@ -189,9 +262,6 @@ class FormPair {
   Form b_;
 };
 
-std::string Shown(const ChoiceList& list) {
-  return list.HasSelection() ? list.Entries[static_cast<std::size_t>(list.Selected)].Text : std::string();
-}
 
 class Comparison {
  public:
@@ -280,7 +350,9 @@ class Comparison {
     }
     const std::string declared = FieldPathText(inRecord.empty() ? path : inRecord);
     Difference difference{RecordOf(top), {}, -1, declared, declared, FieldValueText(x), FieldValueText(y)};
-    if (inRecord.size() == 1 && ShownByForm(top, inRecord.front(), difference)) return;
+    if (inRecord.size() == 1 &&
+        (ShownByForm(top, inRecord.front(), difference) || ShownByList(top, inRecord.front(), difference)))
+      return;
     if constexpr (std::is_integral_v<T>) {
       if (top == "BandVariant") Band(difference, x, y);
     }
@@ -334,6 +406,38 @@ class Comparison {
     return false;
   }
 
+  // A difference in a field the DTMF, 5-tone or 2-tone editor shows in one of its lists.
+  bool ShownByList(std::string_view record, const FieldStep& step, Difference& difference) {
+    if (step.Element != FieldStep::kWhole) return false;
+    const auto* field = std::ranges::find_if(kListedFields, [&](const ListedField& listed) {
+      return listed.Record == record && listed.Field == step.Name;
+    });
+    if (field == kListedFields.end()) return false;
+    const EditorLists& lists = ListsOf(record);
+    if (field->List >= lists.Labels.size()) return false;
+    const std::string& shownA = lists.ShownA[field->List];
+    const std::string& shownB = lists.ShownB[field->List];
+    if (shownA == shownB || shownA.empty() || shownB.empty()) return false;
+    difference.Field = lists.Labels[field->List];
+    difference.A = shownA;
+    difference.B = shownB;
+    Add(std::move(difference));
+    return true;
+  }
+
+  const EditorLists& ListsOf(std::string_view record) {
+    EditorLists& lists = lists_[std::string(record)];
+    if (!lists.Labels.empty()) return lists;
+    if (record == "Dtmf") {
+      ReadLists<DtmfPresenter>(lists, a_.Dtmf, b_.Dtmf, texts_);
+    } else if (record == "FiveTone") {
+      ReadLists<FiveTonePresenter>(lists, a_, b_, texts_);
+    } else if (record == "TwoTone") {
+      ReadLists<TwoTonePresenter>(lists, a_, b_, texts_);
+    }
+    return lists;
+  }
+
   void Band(Difference& difference, int x, int y) {
     difference.Field = CaptionAsLabel(texts_.LanguageText(k::BandLabel));
     const auto text = [](int number, std::string& shown) {
@@ -374,6 +478,7 @@ class Comparison {
   const Configuration& b_;
   Texts texts_;
   std::map<ComparedRecord, std::vector<FormPair>> forms_;
+  std::map<std::string, EditorLists, std::less<>> lists_;
   std::array<std::string, kChannelViews.size()> viewCaptions_;
   std::set<std::pair<const EntryList*, int>> presenceReported_;
   std::vector<Difference> differences_;

@@ -4,10 +4,11 @@
 
 namespace hvt {
 
-BackupListPresenter::BackupListPresenter(Workspace& workspace, const AppContext& context, Prompter& prompter)
-    : DialogPresenter(prompter), workspace_(workspace), context_(context) {
+BackupListPresenter::BackupListPresenter(const AppContext& context, Prompter& prompter, std::string title,
+                                         Choice choose)
+    : DialogPresenter(prompter), context_(context), choose_(std::move(choose)) {
   const LanguageTexts& texts = context.Texts();
-  state_.Title = texts.BuiltIn(BuiltInText::OpenBackupTitle);
+  state_.Title = std::move(title);
   state_.RadioHeader = texts.BuiltIn(BuiltInText::BackupRadio);
   state_.TimeHeader = texts.BuiltIn(BuiltInText::BackupTime);
   state_.Ok = texts.LanguageText(text_key::OkButton);
@@ -31,8 +32,7 @@ void BackupListPresenter::Select(int row) {
 
 bool BackupListPresenter::Ok() {
   if (state_.Selected < 0) return false;
-  // A refused file or a cancelled save question keep the window open to choose again.
-  return workspace_.OpenBackup(state_.Backups[static_cast<std::size_t>(state_.Selected)].File);
+  return choose_(state_.Backups[static_cast<std::size_t>(state_.Selected)]);
 }
 
 }  // namespace hvt

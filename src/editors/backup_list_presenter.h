@@ -1,13 +1,14 @@
 #pragma once
 
-// File > Open Backup: the configurations kept from reads, newest first, each with the radio's
-// serial number and the time of the read; OK opens the chosen one.
+// File > Open Backup and File > Compare With > Backup: the configurations kept from reads, newest
+// first, each with the radio's serial number and the time of the read; OK takes the chosen one.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/radio_backups.h"
-#include "app/workspace.h"
+#include "app/app_context.h"
 #include "editors/presenter.h"
 
 namespace hvt {
@@ -24,7 +25,10 @@ class BackupListPresenter final : public DialogPresenter {
     int Selected = 0;  // -1 when there is none to choose
   };
 
-  BackupListPresenter(Workspace& workspace, const AppContext& context, Prompter& prompter);
+  // What OK does with the chosen backup; false keeps the window open to choose again.
+  using Choice = std::function<bool(const Backup&)>;
+
+  BackupListPresenter(const AppContext& context, Prompter& prompter, std::string title, Choice choose);
 
   const ViewState& State() const { return state_; }
   // False, after saying so, when there is no backup: the window need not open.
@@ -34,8 +38,8 @@ class BackupListPresenter final : public DialogPresenter {
   [[nodiscard]] bool Ok() override;
 
  private:
-  Workspace& workspace_;
   const AppContext& context_;
+  Choice choose_;
   ViewState state_;
 };
 

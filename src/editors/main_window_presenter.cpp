@@ -24,6 +24,10 @@ constexpr std::array kCommands = {
     CommandSpec{C::Save, text_key::MenuSave, "Ctrl+S", "document-save"},
     CommandSpec{C::SaveAs, text_key::MenuSaveAs, "", ""},
     CommandSpec{C::OpenBackup, text_key::MenuOpenBackup, "", ""},
+    CommandSpec{C::CompareWith, text_key::MenuCompareWith, "", ""},
+    CommandSpec{C::CompareWithFile, text_key::MenuCompareWithFile, "", ""},
+    CommandSpec{C::CompareWithBackup, text_key::MenuCompareWithBackup, "", ""},
+    CommandSpec{C::CompareWithRadio, text_key::MenuCompareWithRadio, "", ""},
     CommandSpec{C::ImportChannels, text_key::MenuImportChannels, "", ""},
     CommandSpec{C::ExportChannels, text_key::MenuExportChannels, "", ""},
     CommandSpec{C::Print, text_key::MenuPrint, "Ctrl+P", ""},
@@ -80,6 +84,8 @@ constexpr std::array kGridContextMenu = {C::EditChannel, C::Separator,     C::Cu
                                          C::Copy,        C::Paste,         C::DeleteChannels,
                                          C::Separator,   C::InsertChannel, C::RemoveGap};
 
+constexpr std::array kCompareWith = {C::CompareWithFile, C::CompareWithBackup, C::CompareWithRadio};
+
 // Entries of the menus that have nothing behind them.
 constexpr std::array kAlwaysHidden = {C::RadioView, C::ToneTip, C::ReadReset, C::WriteReset};
 
@@ -101,7 +107,8 @@ const CommandSpec& SpecOf(Command command) {
 const std::vector<MenuSpec>& MenuBar() {
   static const std::vector<MenuSpec> menus = {
       {text_key::MenuFile,
-       {C::New, C::Open, C::OpenBackup, C::Save, C::SaveAs, C::Separator, C::ImportChannels,
+       {C::New, C::Open, C::OpenBackup, C::Save, C::SaveAs, C::Separator, C::CompareWith, C::Separator,
+        C::ImportChannels,
         C::ExportChannels, C::Separator, C::Print, C::PrintPreview, C::ExportPdf, C::Separator, C::Exit}},
       {text_key::MenuModel, {C::ModelInfo}},
       {text_key::MenuEdit,
@@ -117,6 +124,10 @@ const std::vector<MenuSpec>& MenuBar() {
       {text_key::MenuHelp, {C::HelpContents, C::About, C::AutoTest}},
   };
   return menus;
+}
+
+std::span<const Command> SubmenuOf(Command command) {
+  return command == C::CompareWith ? std::span<const Command>(kCompareWith) : std::span<const Command>();
 }
 
 std::span<const Command> ToolBarItems() { return kToolBar; }

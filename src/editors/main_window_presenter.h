@@ -28,6 +28,10 @@ enum class Command {
   Save,
   SaveAs,
   OpenBackup,
+  CompareWith,  // the submenu of the three below
+  CompareWithFile,
+  CompareWithBackup,
+  CompareWithRadio,
   ImportChannels,
   ExportChannels,
   Print,
@@ -93,6 +97,8 @@ struct MenuSpec {
 std::span<const CommandSpec> CommandTable();
 const CommandSpec& SpecOf(Command command);
 const std::vector<MenuSpec>& MenuBar();
+// The commands of an entry that opens a submenu; empty for every other command.
+std::span<const Command> SubmenuOf(Command command);
 std::span<const Command> ToolBarItems();
 // The grid's context menu, Separator between groups.
 std::span<const Command> GridContextMenu();

@@ -88,12 +88,12 @@ PrintBlock GridHeader(const LanguageTexts& texts) {
   return header;
 }
 
-// Fills pages of one part; `repeat` opens every page of the part (the grid header).
-void Paginate(std::vector<PrintPage>& pages, const std::string& part, const std::vector<PrintBlock>& blocks,
-              const std::vector<PrintBlock>& repeat, int bodyLines) {
+// Fills pages of one part; its repeated blocks open every page of the part (the grid header).
+void Paginate(std::vector<PrintPage>& pages, const PrintPart& part, int bodyLines) {
   int repeatLines = 0;
-  for (const PrintBlock& block : repeat) repeatLines += LinesOf(block.Kind);
+  for (const PrintBlock& block : part.Repeat) repeatLines += LinesOf(block.Kind);
   int used = bodyLines;  // forces a first page
+  const std::vector<PrintBlock>& blocks = part.Blocks;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     int need = LinesOf(blocks[i].Kind);
     // A section title never stays alone at the foot of a page.
@@ -101,8 +101,8 @@ void Paginate(std::vector<PrintPage>& pages, const std::string& part, const std:
       need += LinesOf(blocks[i + 1].Kind);
     if (used + need > bodyLines) {
       PrintPage page;
-      page.TitleLeft = part;
-      page.Blocks = repeat;
+      page.TitleLeft = part.Title;
+      page.Blocks = part.Repeat;
       pages.push_back(std::move(page));
       used = repeatLines;
     }
@@ -112,6 +112,26 @@ void Paginate(std::vector<PrintPage>& pages, const std::string& part, const std:
 }
 
 }  // namespace
+
+std::string PrintDateText(std::chrono::year_month_day date, const LanguageTexts& texts) {
+  return texts.LanguageText(text_key::PrintDate) + ": " + IsoDate(date);
+}
+
+std::vector<PrintPage> LayOutParts(const std::vector<PrintPart>& parts, const PrintHeading& heading,
+                                   int linesPerPage) {
+  const int bodyLines = std::max(linesPerPage, kPrintMinimumLines) - kPrintHeaderLines - kPrintFooterLines;
+  std::vector<PrintPage> pages;
+  for (const PrintPart& part : parts) Paginate(pages, part, bodyLines);
+  const std::string count = std::to_string(pages.size());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    PrintPage& page = pages[i];
+    page.TitleRight = heading.Date;
+    page.InfoLeft = heading.InfoLeft;
+    page.InfoRight = heading.InfoRight;
+    page.Number = std::to_string(i + 1) + " / " + count;
+  }
+  return pages;
+}
 
 int LinesOf(PrintBlockKind kind) { return kind == PrintBlockKind::GridHeader ? 2 : 1; }
 
@@ -140,26 +160,16 @@ std::vector<PrintBlock> SettingsSummary(const Configuration& records, const Lang
 
 std::vector<PrintPage> LayOutPrint(const PrintContent& content, const LanguageTexts& texts,
                                    int linesPerPage) {
-  const int bodyLines = std::max(linesPerPage, kPrintMinimumLines) - kPrintHeaderLines - kPrintFooterLines;
   const std::string model = content.ModelTitle + " - ";
-
-  std::vector<PrintPage> pages;
-  Paginate(pages, model + texts.LanguageText(text_key::ChannelListName),
-           ChannelBlocks(content.Records.Channels, texts), {GridHeader(texts)}, bodyLines);
-  Paginate(pages, model + texts.LanguageText(text_key::PrintSettingsSummary),
-           SettingsSummary(content.Records, texts), {}, bodyLines);
-
   const std::string file =
       content.FileName.empty() ? texts.LanguageText(text_key::PrintUntitled) : content.FileName;
-  const std::string count = std::to_string(pages.size());
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    PrintPage& page = pages[i];
-    page.TitleRight = texts.LanguageText(text_key::PrintDate) + ": " + IsoDate(content.Date);
-    page.InfoLeft = texts.LanguageText(text_key::TitleFileLabel) + ": " + file;
-    page.InfoRight = texts.LanguageText(text_key::BandLabel) + ": " + content.BandText;
-    page.Number = std::to_string(i + 1) + " / " + count;
-  }
-  return pages;
+  return LayOutParts(
+      {{model + texts.LanguageText(text_key::ChannelListName), {GridHeader(texts)},
+        ChannelBlocks(content.Records.Channels, texts)},
+       {model + texts.LanguageText(text_key::PrintSettingsSummary), {}, SettingsSummary(content.Records, texts)}},
+      {PrintDateText(content.Date, texts), texts.LanguageText(text_key::TitleFileLabel) + ": " + file,
+       texts.LanguageText(text_key::BandLabel) + ": " + content.BandText},
+      linesPerPage);
 }
 
 }  // namespace hvt

@@ -62,6 +62,27 @@ struct PrintContent {
 PrintContent PrintContentOf(const AppContext& context, const Workspace& workspace,
                             std::chrono::year_month_day date);
 
+// One part of a printout: its title heads each of its pages, `Repeat` opens each of them (a
+// table's header) and `Blocks` fill them.
+struct PrintPart {
+  std::string Title;
+  std::vector<PrintBlock> Repeat;
+  std::vector<PrintBlock> Blocks;
+};
+
+// What every page's header says besides its part's title.
+struct PrintHeading {
+  std::string Date;  // "Date: 2026-12-11"
+  std::string InfoLeft;
+  std::string InfoRight;
+};
+
+// The parts one after another, each from a new page, every page headed and numbered.
+std::vector<PrintPage> LayOutParts(const std::vector<PrintPart>& parts, const PrintHeading& heading,
+                                   int linesPerPage);
+
+std::string PrintDateText(std::chrono::year_month_day date, const LanguageTexts& texts);
+
 // The channel pages, then the settings pages, every one headed and numbered; a part with nothing
 // to show has no page.
 std::vector<PrintPage> LayOutPrint(const PrintContent& content, const LanguageTexts& texts, int linesPerPage);

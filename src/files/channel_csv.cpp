@@ -33,9 +33,11 @@ constexpr std::string_view kUnusedTone = "88.5";
 constexpr std::string_view kUnusedDcs = "023";
 constexpr std::string_view kExtrasPrefix = "hvt:";
 
+}  // namespace
+
 // ---- The CSV text itself ----
 
-std::string Quoted(std::string_view field) {
+std::string CsvQuoted(std::string_view field) {
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
   std::string quoted = "\"";
   for (const char c : field) {
@@ -44,6 +46,8 @@ std::string Quoted(std::string_view field) {
   }
   return quoted + '"';
 }
+
+namespace {
 
 struct CsvRow {
   int Line = 0;
@@ -366,7 +370,7 @@ std::string ChannelsToCsv(const ChannelTable& table) {
                                                 "",
                                                 "",
                                                 ""};
-    for (std::size_t i = 0; i < fields.size(); ++i) csv += (i == 0 ? "" : ",") + Quoted(fields[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i) csv += (i == 0 ? "" : ",") + CsvQuoted(fields[i]);
     csv += "\r\n";
   }
   return csv;

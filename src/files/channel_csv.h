@@ -23,6 +23,9 @@ inline constexpr std::string_view kChannelCsvHeader =
 // Every channel 1-200 in use, by number; CR LF line ends.
 std::string ChannelsToCsv(const ChannelTable& table);
 
+// A field as a CSV line holds it: quoted when it holds a comma, a quote or a line break.
+std::string CsvQuoted(std::string_view field);
+
 struct CsvRowNote {
   int Line = 0;  // in the file, the header being line 1
   std::string Text;

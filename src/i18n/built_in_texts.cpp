@@ -155,7 +155,21 @@ constexpr std::array kPairs = {
     TextPair{BuiltInText::CompareNoDifferences, "No differences.", "没有差异。"},
     TextPair{BuiltInText::CompareDifferenceOne, "1 difference", "1 处差异"},
     TextPair{BuiltInText::CompareDifferences, "%1 differences", "%1 处差异"},
-    TextPair{BuiltInText::CompareOnlyIn, "only in %1", "仅在 %1 中"}};
+    TextPair{BuiltInText::CompareOnlyIn, "only in %1", "仅在 %1 中"},
+    TextPair{BuiltInText::CompareTitle, "Compare %1 with %2", "比较 %1 与 %2"},
+    TextPair{BuiltInText::CompareFilter, "&Filter:", "筛选(&F)："},
+    TextPair{BuiltInText::CompareRecord, "Record", "记录"},
+    TextPair{BuiltInText::CompareEntry, "Entry", "条目"},
+    TextPair{BuiltInText::CompareField, "Field", "字段"},
+    TextPair{BuiltInText::CompareShown, "%1 of %2 differences shown", "显示 %2 处差异中的 %1 处"},
+    TextPair{BuiltInText::CompareCopy, "&Copy", "复制(&C)"},
+    TextPair{BuiltInText::CompareExportCsv, "&Export CSV...", "导出 CSV(&E)..."},
+    TextPair{BuiltInText::ComparePrint, "&Print...", "打印(&P)..."},
+    TextPair{BuiltInText::CompareExportPdf, "Export P&DF...", "导出 PDF(&D)..."},
+    TextPair{BuiltInText::CompareClose, "Close", "关闭"},
+    TextPair{BuiltInText::CompareRadio, "the radio", "电台"},
+    TextPair{BuiltInText::CompareBackup, "the read of %1 at %2", "%2 读取的 %1"},
+    TextPair{BuiltInText::CompareUntitled, "this configuration", "当前配置"}};
 
 static_assert(
     [] {

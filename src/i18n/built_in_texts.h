@@ -119,6 +119,21 @@ enum class BuiltInText {
   CompareDifferenceOne,
   CompareDifferences,  // %1: how many
   CompareOnlyIn,       // %1: the side's name
+  // The comparison window, its listing and printout.
+  CompareTitle,       // %1: the other side, %2: the configuration being edited
+  CompareFilter,
+  CompareRecord,
+  CompareEntry,
+  CompareField,
+  CompareShown,  // %1: how many shown, %2: how many in all
+  CompareCopy,
+  CompareExportCsv,
+  ComparePrint,
+  CompareExportPdf,
+  CompareClose,
+  CompareRadio,
+  CompareBackup,  // %1: the radio's serial number, %2: the time of the read
+  CompareUntitled,
 };
 
 // The Chinese text for Chinese, the English one for any other language.

@@ -114,6 +114,10 @@ inline constexpr std::int32_t MenuMoveDown = 1071;
 inline constexpr std::int32_t MenuMoveTo = 1072;
 inline constexpr std::int32_t MoveToLabel = 1073;
 inline constexpr std::int32_t MenuOpenBackup = 1074;
+inline constexpr std::int32_t MenuCompareWith = 1093;
+inline constexpr std::int32_t MenuCompareWithFile = 1094;
+inline constexpr std::int32_t MenuCompareWithBackup = 1095;
+inline constexpr std::int32_t MenuCompareWithRadio = 1096;
 inline constexpr std::int32_t MenuCut = 1090;
 inline constexpr std::int32_t MenuCopy = 1091;
 inline constexpr std::int32_t MenuPaste = 1092;
@@ -554,7 +558,8 @@ inline constexpr auto kLookedUpKeys = detail::JoinKeys(
                KeyShortcutFrame,
                KeyModeFrame},
     std::array{five_tone::InfoFrame, MenuMoveUp, MenuMoveDown, MenuMoveTo, MoveToLabel, MenuOpenBackup,
-               MenuWriteFleet, MenuCut, MenuCopy, MenuPaste, CommuBookCallId},
+               MenuWriteFleet, MenuCut, MenuCopy, MenuPaste, CommuBookCallId, MenuCompareWith,
+               MenuCompareWithFile, MenuCompareWithBackup, MenuCompareWithRadio},
     BandEntries, dtmf::kAll);
 
 // Keys read directly from the other sections.

@@ -11,8 +11,9 @@
 
 namespace hvt {
 
-bool RunBackupListDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter) {
-  BackupListPresenter presenter(workspace, context, prompter);
+bool RunBackupListDialog(QWidget* parent, const AppContext& context, Prompter& prompter, const std::string& title,
+                         const BackupListPresenter::Choice& choose) {
+  BackupListPresenter presenter(context, prompter, title, choose);
   if (!presenter.HasBackups()) return false;
   const BackupListPresenter::ViewState& state = presenter.State();
 

@@ -2,13 +2,12 @@
 
 #include <QWidget>
 
-#include "app/app_context.h"
-#include "app/workspace.h"
-#include "i18n/prompter.h"
+#include "editors/backup_list_presenter.h"
 
 namespace hvt {
 
-// File > Open Backup. True when a backup was opened.
-bool RunBackupListDialog(QWidget* parent, AppContext& context, Workspace& workspace, Prompter& prompter);
+// The list of backups under `title`; true when one was chosen and `choose` took it.
+bool RunBackupListDialog(QWidget* parent, const AppContext& context, Prompter& prompter, const std::string& title,
+                         const BackupListPresenter::Choice& choose);
 
 }  // namespace hvt

@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/user_manual.h"
 #include "app/window_placement.h"
@@ -35,6 +36,7 @@
 #include "ui/channel_cell_delegate.h"
 #include "ui/channel_dialog.h"
 #include "ui/commu_book_dialog.h"
+#include "ui/comparison_window.h"
 #include "ui/dtmf_dialog.h"
 #include "ui/embedded_info_window.h"
 #include "ui/five_tone_dialog.h"
@@ -175,9 +177,15 @@ void MainWindow::BuildMenus() {
     for (const Command command : spec.Items) {
       if (command == Command::Separator) {
         menu->addSeparator();
-      } else {
-        menu->addAction(actions_.value(command));
+        continue;
       }
+      QAction* action = actions_.value(command);
+      if (const auto submenu = SubmenuOf(command); !submenu.empty()) {
+        auto* entries = new QMenu(this);
+        for (const Command entry : submenu) entries->addAction(actions_.value(entry));
+        action->setMenu(entries);
+      }
+      menu->addAction(action);
     }
     menus_.append(menu);
   }
@@ -450,7 +458,26 @@ void MainWindow::Run(Command command) {
       static_cast<void>(workspace_.Open());
       break;
     case Command::OpenBackup:
-      static_cast<void>(RunBackupListDialog(this, context_, workspace_, prompter_));
+      static_cast<void>(RunBackupListDialog(
+          this, context_, prompter_, std::string(context_.Texts().BuiltIn(BuiltInText::OpenBackupTitle)),
+          [this](const Backup& backup) { return workspace_.OpenBackup(backup.File); }));
+      break;
+    case Command::CompareWithFile:
+      if (auto source = ChooseComparisonFile(context_, prompter_)) ShowComparison(std::move(*source));
+      break;
+    case Command::CompareWithBackup: {
+      std::optional<ComparisonSource> chosen;
+      const bool taken = RunBackupListDialog(
+          this, context_, prompter_, CaptionAsTitle(context_.Texts().LanguageText(text_key::MenuCompareWith)),
+          [this, &chosen](const Backup& backup) {
+            chosen = BackupComparisonSource(backup, context_, prompter_);
+            return chosen.has_value();
+          });
+      if (taken && chosen) ShowComparison(std::move(*chosen));
+      break;
+    }
+    case Command::CompareWithRadio:
+      StartRadioOperation(OperationKind::Read, false, true);
       break;
     case Command::Save:
       static_cast<void>(workspace_.Save());
@@ -572,12 +599,24 @@ void MainWindow::OpenAtStart(const QString& file) {
   static_cast<void>(workspace_.OpenFile(std::filesystem::path(file.toStdU16String())));
 }
 
-void MainWindow::StartRadioOperation(OperationKind kind, bool confirmed) {
+void MainWindow::ShowComparison(ComparisonSource other) {
+  ComparisonPresenter comparison(context_, workspace_, std::move(other), prompter_);
+  RunComparisonWindow(this, comparison, context_.Texts(), prompter_, [this](const EditorTarget& target) {
+    if (target.Editor == Command::EditChannel) {
+      EditChannel(target.Channel);
+    } else {
+      Run(target.Editor);
+    }
+  });
+}
+
+void MainWindow::StartRadioOperation(OperationKind kind, bool confirmed, bool comparison) {
   link_.Use(context_.PortName());
   bool started = false;
+  comparingWithRadio_ = comparison;
   switch (kind) {
     case OperationKind::Read:
-      started = session_.StartRead();
+      started = comparison ? session_.StartComparisonRead(workspace_.Current()) : session_.StartRead();
       break;
     case OperationKind::Write:
       started = session_.StartWrite(confirmed);
@@ -613,6 +652,13 @@ void MainWindow::OnRadioFinished() {
   if (!result || !result->Success) return;
   switch (result->Kind) {
     case OperationKind::Read:
+      if (std::exchange(comparingWithRadio_, false) && session_.RadioHeld()) {
+        // After the link has finished its own steps, not inside them.
+        QTimer::singleShot(0, this, [this] {
+          if (session_.RadioHeld())
+            ShowComparison(RadioComparisonSource(*session_.RadioHeld(), context_.Texts()));
+        });
+      }
       break;
     case OperationKind::InformationRead:
       // After the link has finished its own steps, not inside them.

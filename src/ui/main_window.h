@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "compare/comparison_presenter.h"
 #include "editors/main_window_presenter.h"
 #include "app/radio_session.h"
 #include "i18n/prompter.h"
@@ -77,8 +78,10 @@ class MainWindow final : public QMainWindow {
   void PutOnSystemClipboard(const std::string& table);
   void EditChannel(int number);
 
-  // `confirmed`: a write the user has just agreed to (writing again after a cancel).
-  void StartRadioOperation(OperationKind kind, bool confirmed = false);
+  // `confirmed`: a write the user has just agreed to (writing again after a cancel); `comparison`:
+  // a read that only shows what the radio holds against the configuration being edited.
+  void StartRadioOperation(OperationKind kind, bool confirmed = false, bool comparison = false);
+  void ShowComparison(ComparisonSource other);
   void OnRadioProgress(int percent);
   void OnRadioFinished();
 
@@ -101,6 +104,7 @@ class MainWindow final : public QMainWindow {
   QLabel* statusTime_ = nullptr;
   QTimer clock_;
   QPointer<ProgressWindow> progress_;
+  bool comparingWithRadio_ = false;
   Announcer<WindowRedraw>::Subscription redraws_;
 };
 

@@ -177,13 +177,12 @@ QRectF PaintRect(const QPagedPaintDevice& device, int resolution) {
   return QRectF(QPointF(0, 0), device.pageLayout().paintRectPixels(resolution).size());
 }
 
-PrintDrawn DrawOn(QPagedPaintDevice& device, int resolution, const PrintContent& content,
-                  const LanguageTexts& texts, bool* started) {
+PrintDrawn DrawOn(QPagedPaintDevice& device, int resolution, const PrintLayout& layout, bool* started) {
   QPainter painter;
   *started = painter.begin(&device);
   if (!*started) return {};
-  const PrintDrawn drawn = DrawPrintout(painter, PaintRect(device, resolution), content, texts,
-                                        [&device] { return device.newPage(); });
+  const PrintDrawn drawn =
+      DrawPrintout(painter, PaintRect(device, resolution), layout, [&device] { return device.newPage(); });
   painter.end();
   return drawn;
 }
@@ -194,13 +193,22 @@ std::string FileError(const LanguageTexts& texts, const std::string& detail) {
 
 }  // namespace
 
+PrintLayout LayoutOf(const PrintContent& content, const LanguageTexts& texts) {
+  return [content, &texts](int lines) { return LayOutPrint(content, texts, lines); };
+}
+
 PrintDrawn DrawPrintout(QPainter& painter, const QRectF& page, const PrintContent& content,
                         const LanguageTexts& texts, const std::function<bool()>& newPage) {
+  return DrawPrintout(painter, page, LayoutOf(content, texts), newPage);
+}
+
+PrintDrawn DrawPrintout(QPainter& painter, const QRectF& page, const PrintLayout& layout,
+                        const std::function<bool()>& newPage) {
   QFont font = QGuiApplication::font();
   font.setPointSizeF(kPointSize);
   const double line = QFontMetricsF(font, painter.device()).height() * kLineSpacing;
   const int lines = line > 0 ? static_cast<int>(std::floor(page.height() / line)) : 0;
-  const std::vector<PrintPage> pages = LayOutPrint(content, texts, lines);
+  const std::vector<PrintPage> pages = layout(lines);
 
   Sheet sheet(painter, page, pages, font);
   PrintDrawn drawn;
@@ -213,6 +221,10 @@ PrintDrawn DrawPrintout(QPainter& painter, const QRectF& page, const PrintConten
 }
 
 std::optional<QByteArray> PdfOf(const PrintContent& content, const LanguageTexts& texts, PrintDrawn* drawn) {
+  return PdfOf(LayoutOf(content, texts), content.ModelTitle + " " + content.FileName, drawn);
+}
+
+std::optional<QByteArray> PdfOf(const PrintLayout& layout, const std::string& title, PrintDrawn* drawn) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
@@ -224,8 +236,8 @@ std::optional<QByteArray> PdfOf(const PrintContent& content, const LanguageTexts
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
     writer.setCreator(QStringLiteral("hvt7300"));
-    writer.setTitle(ToQString(content.ModelTitle + " " + content.FileName));
-    result = DrawOn(writer, writer.resolution(), content, texts, &started);
+    writer.setTitle(ToQString(title));
+    result = DrawOn(writer, writer.resolution(), layout, &started);
   }
   buffer.close();
   if (!started || bytes.isEmpty()) return std::nullopt;
@@ -233,11 +245,22 @@ std::optional<QByteArray> PdfOf(const PrintContent& content, const LanguageTexts
   return bytes;
 }
 
-FileWriteResult WritePdf(const std::filesystem::path& path, const PrintContent& content,
-                         const LanguageTexts& texts, PrintDrawn* drawn) {
-  const std::optional<QByteArray> pdf = PdfOf(content, texts, drawn);
+namespace {
+
+FileWriteResult WritePdfBytes(const std::filesystem::path& path, const std::optional<QByteArray>& pdf) {
   if (!pdf) return FileFailure{path, "the PDF could not be drawn"};
   return WriteFileAtomically(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
+}
+
+}  // namespace
+
+FileWriteResult WritePdf(const std::filesystem::path& path, const PrintContent& content,
+                         const LanguageTexts& texts, PrintDrawn* drawn) {
+  return WritePdfBytes(path, PdfOf(content, texts, drawn));
+}
+
+FileWriteResult WritePdf(const std::filesystem::path& path, const PrintLayout& layout, const std::string& title) {
+  return WritePdfBytes(path, PdfOf(layout, title));
 }
 
 std::chrono::year_month_day Today() {
@@ -246,29 +269,38 @@ std::chrono::year_month_day Today() {
           std::chrono::day{static_cast<unsigned>(today.day())}};
 }
 
-bool ExportPdf(const AppContext& context, const Workspace& workspace, Prompter& prompter) {
-  std::filesystem::path suggested = workspace.FileName();
-  suggested.replace_extension(".pdf");
-  const auto path = prompter.ChooseFileToSave("PDF (*.pdf)|*.pdf", suggested);
+bool ExportPdf(const PrintLayout& layout, const std::string& title, const std::filesystem::path& suggested,
+               const LanguageTexts& texts, Prompter& prompter) {
+  std::filesystem::path offered = suggested;
+  offered.replace_extension(".pdf");
+  const auto path = prompter.ChooseFileToSave("PDF (*.pdf)|*.pdf", offered);
   if (!path) return false;
-  const FileWriteResult written =
-      WritePdf(*path, PrintContentOf(context, workspace, Today()), context.Texts());
+  const FileWriteResult written = WritePdf(*path, layout, title);
   if (!written) {
-    prompter.Tell(FileError(context.Texts(), written.Detail()));
+    prompter.Tell(FileError(texts, written.Detail()));
     return false;
   }
   return true;
 }
 
-void PrintConfiguration(QWidget* parent, const AppContext& context, const Workspace& workspace,
-                        Prompter& prompter) {
+bool ExportPdf(const AppContext& context, const Workspace& workspace, Prompter& prompter) {
+  const PrintContent content = PrintContentOf(context, workspace, Today());
+  return ExportPdf(LayoutOf(content, context.Texts()), content.ModelTitle + " " + content.FileName,
+                   workspace.FileName(), context.Texts(), prompter);
+}
+
+void Print(QWidget* parent, const PrintLayout& layout, const LanguageTexts& texts, Prompter& prompter) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
   bool started = false;
-  DrawOn(printer, printer.resolution(), PrintContentOf(context, workspace, Today()), context.Texts(),
-         &started);
-  if (!started) prompter.Tell(context.Texts().LanguageText(text_key::PrintFailed), PromptIcon::Warning);
+  DrawOn(printer, printer.resolution(), layout, &started);
+  if (!started) prompter.Tell(texts.LanguageText(text_key::PrintFailed), PromptIcon::Warning);
+}
+
+void PrintConfiguration(QWidget* parent, const AppContext& context, const Workspace& workspace,
+                        Prompter& prompter) {
+  Print(parent, LayoutOf(PrintContentOf(context, workspace, Today()), context.Texts()), context.Texts(), prompter);
 }
 
 void PreviewConfiguration(QWidget* parent, const AppContext& context, const Workspace& workspace) {
@@ -286,7 +318,7 @@ void PreviewConfiguration(QWidget* parent, const AppContext& context, const Work
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&content, &context](QPrinter* target) {
                      bool started = false;
-                     DrawOn(*target, target->resolution(), content, context.Texts(), &started);
+                     DrawOn(*target, target->resolution(), LayoutOf(content, context.Texts()), &started);
                    });
   dialog.exec();
 }

@@ -23,18 +23,28 @@ struct PrintDrawn {
   int ChannelRows = 0;
 };
 
+// The pages of a printout laid out for pages of so many lines.
+using PrintLayout = std::function<std::vector<PrintPage>(int linesPerPage)>;
+
+// A configuration's printout.
+PrintLayout LayoutOf(const PrintContent& content, const LanguageTexts& texts);
+
 // Draws every page inside `page` (painter coordinates); `newPage` is called between pages and
 // stops the drawing when it answers false.
+PrintDrawn DrawPrintout(QPainter& painter, const QRectF& page, const PrintLayout& layout,
+                        const std::function<bool()>& newPage);
 PrintDrawn DrawPrintout(QPainter& painter, const QRectF& page, const PrintContent& content,
                         const LanguageTexts& texts, const std::function<bool()>& newPage);
 
 // An A4 PDF of the printout; no value when the PDF could not be drawn.
 std::optional<QByteArray> PdfOf(const PrintContent& content, const LanguageTexts& texts,
                                 PrintDrawn* drawn = nullptr);
+std::optional<QByteArray> PdfOf(const PrintLayout& layout, const std::string& title, PrintDrawn* drawn = nullptr);
 
 // The PDF replaces `path` atomically: a failure leaves any file that was there untouched.
 FileWriteResult WritePdf(const std::filesystem::path& path, const PrintContent& content,
                          const LanguageTexts& texts, PrintDrawn* drawn = nullptr);
+FileWriteResult WritePdf(const std::filesystem::path& path, const PrintLayout& layout, const std::string& title);
 
 std::chrono::year_month_day Today();
 
@@ -45,5 +55,11 @@ bool ExportPdf(const AppContext& context, const Workspace& workspace, Prompter& 
 void PrintConfiguration(QWidget* parent, const AppContext& context, const Workspace& workspace,
                         Prompter& prompter);
 void PreviewConfiguration(QWidget* parent, const AppContext& context, const Workspace& workspace);
+
+// Any printout: asks for the file, `suggested` offered, and writes it; a failure is shown.
+bool ExportPdf(const PrintLayout& layout, const std::string& title, const std::filesystem::path& suggested,
+               const LanguageTexts& texts, Prompter& prompter);
+// Any printout through Qt's print dialog.
+void Print(QWidget* parent, const PrintLayout& layout, const LanguageTexts& texts, Prompter& prompter);
 
 }  // namespace hvt

@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 #include <QTimer>
 #include <algorithm>
 #include <deque>
@@ -29,6 +30,7 @@
 #include "app/radio_backups.h"
 #include "app/virtual_radio_memory.h"
 #include "files/configuration_file.h"
+#include "i18n/caption_title.h"
 #include "i18n/text_keys.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompter.h"
@@ -938,6 +940,103 @@ TEST_F(MainWindowEndToEnd, AReadWhoseBackupCannotBeKeptSaysSo) {
   EXPECT_NE(told.find(context_.Folders().BackupFolder().string()), std::string::npos) << told;
   EXPECT_EQ(prompter_.Messages.back().Icon, PromptIcon::Warning);
   EXPECT_TRUE(window_.Action(Command::Save)->isEnabled());
+}
+
+}  // namespace
+}  // namespace hvt
+
+namespace hvt {
+namespace {
+
+// File > Compare With: the radio and the backup its read left list the same edits, and a line
+// leads to the editor of its entry.
+class CompareWith : public MainWindowEndToEnd {
+ protected:
+  // The lines of the comparison window once it shows ("group" or "entry|field|a|b"), after `act`
+  // on it; the window is closed then.
+  QStringList LinesOfComparisonWindow(Command command, const std::function<void(QDialog&)>& act = nullptr) {
+    QStringList lines;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (window == nullptr || window->objectName() != QLatin1String("comparisonWindow")) return;
+      watcher.stop();
+      if (act) act(*window);
+      const auto* list = window->findChild<QTreeWidget*>(QStringLiteral("comparisonList"));
+      for (int group = 0; group < list->topLevelItemCount(); ++group) {
+        const QTreeWidgetItem* heading = list->topLevelItem(group);
+        lines << heading->text(0);
+        for (int line = 0; line < heading->childCount(); ++line) {
+          const QTreeWidgetItem* item = heading->child(line);
+          lines << QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}.join(QLatin1Char('|'));
+        }
+      }
+      lines << window->findChild<QLabel*>(QStringLiteral("comparisonSummary"))->text();
+      window->close();
+    });
+    watcher.start(5);
+    if (command == Command::CompareWithRadio) {
+      RunRadioCommand(command);
+      EXPECT_TRUE(RunUntil([&] { return !lines.isEmpty(); }));
+    } else {
+      window_.Run(command);
+    }
+    return lines;
+  }
+};
+
+TEST_F(CompareWith, TheRadioAndItsBackupListTheEditsMadeSinceTheRead) {
+  prompter_.Answers = {PromptAnswer::Ok};
+  RunRadioCommand(Command::Read);
+  ASSERT_TRUE(window_.Presenter().EditCell(5, GridColumn::Rx, "446.10625", -1, prompter_));
+  workspace_.Current().Options.SquelchLevelA = 7;
+
+  prompter_.Answers = {PromptAnswer::Ok};  // the read confirmation
+  const QStringList fromRadio = LinesOfComparisonWindow(Command::CompareWithRadio);
+  ASSERT_EQ(fromRadio.size(), 5) << fromRadio.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(fromRadio[0], "Channel list");
+  EXPECT_TRUE(fromRadio[1].startsWith("5|")) << fromRadio[1].toStdString();
+  EXPECT_TRUE(fromRadio[1].endsWith("|446.10625")) << fromRadio[1].toStdString();
+  EXPECT_EQ(fromRadio[2], "Function Settings");
+  EXPECT_TRUE(fromRadio[3].startsWith("|Squelch Level A|")) << fromRadio[3].toStdString();
+  EXPECT_EQ(fromRadio[4], "2 differences");
+  EXPECT_TRUE(workspace_.IsModified()) << "the comparison read leaves the edits alone";
+  EXPECT_EQ(ListBackups(context_.Folders().BackupFolder()).size(), 1U) << "and keeps no backup";
+
+  // The backup names itself in the window's headers; its lines are the radio's.
+  OnModalDialog([](QDialog& list) { Press(list, QDialogButtonBox::Ok); });
+  QString headerA;
+  const QStringList fromBackup = LinesOfComparisonWindow(Command::CompareWithBackup, [&](QDialog& window) {
+    headerA = window.findChild<QTreeWidget*>(QStringLiteral("comparisonList"))->headerItem()->text(2);
+  });
+  EXPECT_EQ(fromBackup, fromRadio);
+  EXPECT_TRUE(headerA.startsWith("the read of ")) << headerA.toStdString();
+}
+
+TEST_F(CompareWith, ALineOpensItsEditorAndTheListFollowsTheEdit) {
+  Configuration before = workspace_.Current();
+  const auto file = settings_ / "before.dat";
+  ASSERT_EQ(WriteConfigurationFile(file, before), FileCheck::Ok);
+  workspace_.Current().Options.SquelchLevelA = 7;
+
+  prompter_.Files = {file};
+  QString editorTitle;
+  const QStringList lines = LinesOfComparisonWindow(Command::CompareWithFile, [&](QDialog& window) {
+    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("comparisonList"));
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0)->child(0)) << "the first difference is current";
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>(QStringLiteral("comparisonFilter")));
+    // The options window opens over the comparison; the user puts the squelch back and closes it.
+    QTimer::singleShot(0, [&] {
+      QWidget* editor = QApplication::activeModalWidget();
+      if (editor == nullptr || editor == &window) return;
+      editorTitle = editor->windowTitle();
+      workspace_.Current().Options.SquelchLevelA = 0;
+      editor->close();
+    });
+    emit list->itemActivated(list->currentItem(), 0);
+  });
+  EXPECT_EQ(editorTitle.toStdString(), CaptionAsTitle(Text(text_key::MenuOptions)));
+  EXPECT_EQ(lines, QStringList{"No differences."});
 }
 
 }  // namespace

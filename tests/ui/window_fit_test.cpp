@@ -31,6 +31,7 @@
 #include "ui/backup_list_dialog.h"
 #include "ui/channel_dialog.h"
 #include "ui/commu_book_dialog.h"
+#include "ui/comparison_window.h"
 #include "ui/dtmf_dialog.h"
 #include "ui/embedded_info_window.h"
 #include "ui/five_tone_dialog.h"
@@ -227,7 +228,10 @@ const std::vector<WindowCase>& Windows() {
        [](const Fixture& f) {
          ASSERT_TRUE(KeepBackup(f.Context.Folders().BackupFolder(), f.Work.Current(), "0123456789ABCDEF",
                                 LocalNow()));
-         CheckModal(f, [&] { RunBackupListDialog(nullptr, f.Context, f.Work, f.Prompter); });
+         CheckModal(f, [&] {
+           RunBackupListDialog(nullptr, f.Context, f.Prompter, "Open Backup",
+                               [&](const Backup& backup) { return f.Work.OpenBackup(backup.File); });
+         });
        }},
       // A tone list appearing must not move OK and Cancel.
       {"channel",
@@ -250,6 +254,17 @@ const std::vector<WindowCase>& Windows() {
                }
                ExpectFitsAndWalks(dialog, f.Name + " with a tone list");
              });
+       }},
+      {"comparison",
+       [](const Fixture& f) {
+         Configuration other = f.Work.Current();
+         other.Options.SquelchLevelA = 7;
+         other.Dtmf.SendTime = 3;
+         for (ChannelRecord& channel : other.Channels.Channels()) channel.Name = "CALLING";
+         ComparisonPresenter comparison(f.Context, f.Work, {"before-the-dealer-changed-it.dat", other}, f.Prompter);
+         CheckModal(f, [&] {
+           RunComparisonWindow(nullptr, comparison, f.Context.Texts(), f.Prompter, [](const EditorTarget&) {});
+         });
        }},
       {"communication book",
        [](const Fixture& f) {
