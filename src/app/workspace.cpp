@@ -2,6 +2,7 @@
 
 #include "app/channel_exchange.h"
 #include "files/commu_book_file.h"
+#include "files/configuration_json.h"
 #include "files/epm_export.h"
 #include "files/snapshot.h"
 #include "files/test_data_file.h"
@@ -135,6 +136,45 @@ FileCheck Workspace::SaveFile(const std::filesystem::path& path) {
   untitled_ = false;
   changes_.Announce({.Cause = ChangeCause::Save, .Part = ChangedPart::FileState});
   return FileCheck::Ok;
+}
+
+Configuration Workspace::AsSaved() const {
+  Configuration current = current_;
+  Configuration saved = snapshot_;
+  TakeSnapshot(current, saved, context_.Band());
+  return saved;
+}
+
+FileCommandResult Workspace::OpenConfigurationText(const std::filesystem::path& path) {
+  Configuration read;
+  const ConfigurationTextResult result = ReadConfigurationTextFile(path, read);
+  if (result.What == ConfigurationText::FileError) {
+    TellFileError(result.Detail);
+    return FileCommandResult::FileFailed;
+  }
+  if (!result) {
+    prompter_.Tell(
+        std::string(context_.Texts().BuiltIn(BuiltInText::ConfigurationTextRefused)) + "\n" + result.Detail,
+        PromptIcon::Critical);
+    return FileCommandResult::FileFailed;
+  }
+  snapshot_ = read;
+  ApplySnapshotToCurrent();
+  history_.Clear();
+  fileName_ = path;
+  fileName_.replace_extension(".dat");
+  untitled_ = true;
+  changes_.Announce({.Cause = ChangeCause::Open});
+  return FileCommandResult::Done;
+}
+
+FileCommandResult Workspace::SaveConfigurationText(const std::filesystem::path& path) {
+  const ConfigurationTextResult written = WriteConfigurationTextFile(path, AsSaved());
+  if (!written) {
+    TellFileError(written.Detail);
+    return FileCommandResult::FileFailed;
+  }
+  return FileCommandResult::Done;
 }
 
 void Workspace::AcceptImage(const RadioImage& image, BandVariant band) {
@@ -284,6 +324,24 @@ bool Workspace::ImportChannelTable() {
                                          context_, prompter_);
              });
   return changed && imported == FileCommandResult::Done;
+}
+
+std::string ConfigurationTextFilter(const LanguageTexts& texts) {
+  return std::string(texts.BuiltIn(BuiltInText::ConfigurationTextFileType)) + " (*.json)|*.json";
+}
+
+bool Workspace::ImportConfigurationText() {
+  if (!OfferToSave(context_.Texts().BuiltIn(BuiltInText::UnsavedChanges))) return false;
+  const auto path = prompter_.ChooseFileToOpen(ConfigurationTextFilter(context_.Texts()));
+  return path && OpenConfigurationText(*path) == FileCommandResult::Done;
+}
+
+void Workspace::ExportConfigurationText() {
+  std::filesystem::path suggested = fileName_;
+  suggested.replace_extension(kConfigurationTextExtension);
+  if (const auto path = prompter_.ChooseFileToSave(ConfigurationTextFilter(context_.Texts()), suggested)) {
+    static_cast<void>(SaveConfigurationText(*path));
+  }
 }
 
 void Workspace::ExportChannelTable() {

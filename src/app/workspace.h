@@ -53,6 +53,8 @@ struct WorkspaceChange {
 
 // The file dialogs' filter for configuration files.
 std::string DataFileFilter(const LanguageTexts& texts);
+// The file dialogs' filter for configuration texts (JSON).
+std::string ConfigurationTextFilter(const LanguageTexts& texts);
 
 class Workspace {
  public:
@@ -95,6 +97,10 @@ class Workspace {
   // replace the channels of their locations. True when the channels changed.
   bool ImportChannelTable();
   void ExportChannelTable();
+  // The whole configuration as text (JSON) to and from a file chosen in a file dialog. An import
+  // replaces the configuration as opening a file does, after offering to save unsaved changes.
+  bool ImportConfigurationText();
+  void ExportConfigurationText();
 
   // Before the configuration is replaced by a read: offers to save unsaved changes; false when
   // the user cancels or the save did not happen.
@@ -110,6 +116,12 @@ class Workspace {
   // Writes the current configuration to `path` and makes it the current file. On failure the
   // file name and the snapshot stay as they were, so unsaved changes are still reported.
   FileCheck SaveFile(const std::filesystem::path& path);
+  // Opens a configuration text as a configuration nobody has saved yet: untitled under the text's
+  // name with ".dat", and counted as saved, since the text holds it. Text that cannot be taken is
+  // shown with the field and line it concerns, and nothing changes.
+  FileCommandResult OpenConfigurationText(const std::filesystem::path& path);
+  // Writes what a save would write now, as text; the configuration and its file stay as they are.
+  FileCommandResult SaveConfigurationText(const std::filesystem::path& path);
   // The communication book to and from a .cb file. On success the path becomes the book file
   // name; an import that fails leaves the book and the name as they were.
   FileCommandResult ExportBook(const std::filesystem::path& path) { return ExportBook(current_.Book, path); }
@@ -144,6 +156,8 @@ class Workspace {
   void ApplySnapshotToCurrent();
   void TellFileError(std::string_view detail);
   void TakeCurrentSnapshot();
+  // The configuration a save would write now.
+  Configuration AsSaved() const;
   // The band template of the current band variant over the defaults, or the defaults alone.
   void ApplyTemplate();
   std::filesystem::path TemplatePath(std::string_view name) const;

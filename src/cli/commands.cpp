@@ -11,6 +11,7 @@ std::span<const Command> Commands() {
   static const std::vector<Command> commands = {
       NewCommand(),
       ShowCommand(),
+      FromJsonCommand(),
       DiffCommand(),
       EncodeCommand(),
       DecodeCommand(),

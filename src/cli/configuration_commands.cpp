@@ -9,8 +9,8 @@
 #include "app/factory_template.h"
 #include "app/workspace.h"
 #include "cli/channel_listing.h"
-#include "cli/json_writer.h"
 #include "cli/session.h"
+#include "files/configuration_json.h"
 #include "model/codec_chain.h"
 #include "posix/file_io.h"
 
@@ -50,10 +50,27 @@ int RunShow(const ParsedCommand& command, CommandIo& io) {
   Workspace workspace(session.Context(), session.Prompter());
   if (workspace.OpenFile(command.Arguments[0]) != FileCheck::Ok) return kExitFailure;
   if (command.Has("--json")) {
-    io.Out << ToJson(workspace.Current()) << "\n";
+    // The file as it is, the slots beyond the channel count included: the snapshot of an open.
+    io.Out << ConfigurationToJson(workspace.Snapshot());
   } else {
     WriteChannelListing(workspace.Current(), session.Context(), io.Out);
   }
+  return kExitOk;
+}
+
+int RunFromJson(const ParsedCommand& command, CommandIo& io) {
+  Session session(io);
+  Configuration configuration;
+  const ConfigurationTextResult read = ReadConfigurationTextFile(command.Arguments[0], configuration);
+  if (read.What == ConfigurationText::FileError)
+    return session.Fail("from-json", session.FileErrorLine(read.Detail));
+  if (!read) {
+    return session.Fail(
+        "from-json", std::string(session.Context().Texts().BuiltIn(BuiltInText::ConfigurationTextRefused)) +
+                         "\n" + read.Detail);
+  }
+  const auto written = WriteConfigurationFile(command.Value("-o"), configuration);
+  if (written != FileCheck::Ok) return session.Fail("from-json", session.FileErrorLine(written.Detail));
   return kExitOk;
 }
 
@@ -200,10 +217,20 @@ Command NewCommand() {
 Command ShowCommand() {
   return {
       "show",
-      "Show a configuration: model, band, version and the channel list; --json gives every record and field.",
+      "Show a configuration: model, band, version and the channel list; --json gives every record and field, "
+      "byte for byte, as text that from-json turns back into the same file.",
       {{"--json", "", "the whole configuration as JSON"}},
       {{"FILE.dat", "the configuration file"}},
       RunShow};
+}
+
+Command FromJsonCommand() {
+  return {"from-json",
+          "Write the configuration file that a configuration text (the JSON of 'show --json') describes; "
+          "text that cannot be taken is named with its field and line, and then nothing is written.",
+          {kOutput},
+          {{"FILE.json", "the configuration as JSON text"}},
+          RunFromJson};
 }
 
 Command EncodeCommand() {

@@ -6,6 +6,7 @@ namespace hvt::cli {
 
 Command NewCommand();
 Command ShowCommand();
+Command FromJsonCommand();
 Command EncodeCommand();
 Command DecodeCommand();
 Command TemplateCommand();

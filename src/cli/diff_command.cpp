@@ -3,10 +3,10 @@
 #include <optional>
 #include <tuple>
 
-#include "cli/json_writer.h"
 #include "cli/radio_run.h"
 #include "compare/comparison_listing.h"
 #include "files/configuration_file.h"
+#include "files/json_writer.h"
 
 namespace hvt::cli {
 

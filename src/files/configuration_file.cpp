@@ -59,30 +59,41 @@ FileCheckResult Read(const std::filesystem::path& path, Configuration& into, Con
 
 }  // namespace
 
+std::optional<ConfigurationFault> FirstConfigurationFault(const Configuration& configuration,
+                                                          ConfigurationChecks checks) {
+  if (checks == ConfigurationChecks::All) {
+    if (configuration.ModelName.Trimmed() != kModelName) {
+      return ConfigurationFault{
+          FileCheck::ModelError, "ModelName",
+          "model " + Shown(configuration.ModelName.Trimmed()) + ", expected " + Shown(kModelName)};
+    }
+    if (configuration.Version.Trimmed() != kFirmwareVersion) {
+      return ConfigurationFault{
+          FileCheck::VersionError, "Version",
+          "version " + Shown(configuration.Version.Trimmed()) + ", expected " + Shown(kFirmwareVersion)};
+    }
+  }
+  // The count indexes the 203 slots; any other variant would leave the frequency limits undefined.
+  const int count = configuration.Channels.Count;
+  if (count < 0 || count > kChannelCount) {
+    return ConfigurationFault{
+        FileCheck::FileDataError, "ChannelCount",
+        "channel count " + std::to_string(count) + ", expected 0-" + std::to_string(kChannelCount)};
+  }
+  if (!BandVariantFromNumber(configuration.BandVariant)) {
+    return ConfigurationFault{
+        FileCheck::FileDataError, "BandVariant",
+        "band variant " + std::to_string(configuration.BandVariant) + ", expected 0 or 1"};
+  }
+  return std::nullopt;
+}
+
 FileCheckResult ParseConfigurationBytes(std::span<const std::uint8_t> bytes, Configuration& into,
                                         ConfigurationChecks checks) {
   if (bytes.size() != kConfigurationFileSize) return {FileCheck::FileDataError, SizeDetail(bytes.size())};
   Configuration read;
   if (!FromFileBytes(bytes, read)) return {FileCheck::FileDataError, "not a configuration"};
-  if (checks == ConfigurationChecks::All) {
-    if (read.ModelName.Trimmed() != kModelName) {
-      return {FileCheck::ModelError,
-              "model " + Shown(read.ModelName.Trimmed()) + ", expected " + Shown(kModelName)};
-    }
-    if (read.Version.Trimmed() != kFirmwareVersion) {
-      return {FileCheck::VersionError,
-              "version " + Shown(read.Version.Trimmed()) + ", expected " + Shown(kFirmwareVersion)};
-    }
-  }
-  // The count indexes the 203 slots; any other variant would leave the frequency limits undefined.
-  if (read.Channels.Count < 0 || read.Channels.Count > kChannelCount) {
-    return {FileCheck::FileDataError, "channel count " + std::to_string(read.Channels.Count) +
-                                          ", expected 0-" + std::to_string(kChannelCount)};
-  }
-  if (!BandVariantFromNumber(read.BandVariant)) {
-    return {FileCheck::FileDataError,
-            "band variant " + std::to_string(read.BandVariant) + ", expected 0 or 1"};
-  }
+  if (const auto fault = FirstConfigurationFault(read, checks)) return {fault->What, fault->Detail};
   into = read;
   return {};
 }

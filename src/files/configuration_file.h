@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,17 @@ std::string_view FileCheckMessage(FileCheck check, int languageId);
 std::string FileCheckMessage(const FileCheckResult& result, int languageId);
 
 enum class ConfigurationChecks { All, SkipModelAndVersion };
+
+// What a configuration's header fields must hold beyond the file's size: the model and version
+// (unless skipped), a channel count of 0-203 and a band variant of 0 or 1. Field is the failing
+// field's declared name; Detail says what it holds and what is expected.
+struct ConfigurationFault {
+  FileCheck What = FileCheck::Ok;
+  const char* Field = "";
+  std::string Detail;
+};
+std::optional<ConfigurationFault> FirstConfigurationFault(const Configuration& configuration,
+                                                          ConfigurationChecks checks);
 
 // Checks the bytes of a whole file; `into` changes only when the result is Ok. The detail names
 // no path.

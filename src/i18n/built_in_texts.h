@@ -114,13 +114,16 @@ enum class BuiltInText {
   // Importing a channel table.
   ImportTableQuestion,  // %1: the file name
   RenumberRows,
+  // The configuration as text (JSON).
+  ConfigurationTextFileType,
+  ConfigurationTextRefused,  // the field and the reason follow
   // Comparing two configurations.
   CompareNoDifferences,
   CompareDifferenceOne,
   CompareDifferences,  // %1: how many
   CompareOnlyIn,       // %1: the side's name
   // The comparison window, its listing and printout.
-  CompareTitle,       // %1: the other side, %2: the configuration being edited
+  CompareTitle,  // %1: the other side, %2: the configuration being edited
   CompareFilter,
   CompareRecord,
   CompareEntry,

@@ -99,6 +99,10 @@ EncodeResult WriteSlot(const ChannelRecord& c, std::span<std::uint8_t> slot) {
 
 }  // namespace
 
+std::optional<UnfitField> UnfitChannelField(const ChannelRecord& channel) {
+  return FirstUnfitField(kSlotLayout, channel);
+}
+
 EncodeResult SetCommDataByFrequency(const ChannelTable& table, RadioImage& image,
                                     AutoTestRecording* recording) {
   const bool marking = recording != nullptr && recording->Records(AutoTestGroup::Channels);

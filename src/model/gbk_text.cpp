@@ -44,12 +44,24 @@ std::string AsciiOnly(std::span<const std::uint8_t> bytes, std::string_view repl
   return out;
 }
 
+bool IsAscii(std::span<const std::uint8_t> bytes) {
+  for (const std::uint8_t byte : bytes) {
+    if (byte >= 0x80) return false;
+  }
+  return true;
+}
+
 // Converts with iconv; an input sequence it cannot convert becomes `replacement` and conversion
 // goes on after the sequence's first byte (after the whole UTF-8 character when converting from
-// UTF-8, so that one character gives one replacement).
+// UTF-8, so that one character gives one replacement). `replaced`, when given, tells whether that
+// happened.
 std::string Convert(Converter& converter, std::span<const std::uint8_t> bytes, std::string_view replacement,
-                    bool fromUtf8) {
-  if (!converter.Usable()) return AsciiOnly(bytes, replacement);
+                    bool fromUtf8, bool* replaced = nullptr) {
+  if (replaced != nullptr) *replaced = false;
+  if (!converter.Usable()) {
+    if (replaced != nullptr) *replaced = !IsAscii(bytes);
+    return AsciiOnly(bytes, replacement);
+  }
 
   std::string out;
   // iconv takes a non-const input pointer but only reads through it.
@@ -67,6 +79,7 @@ std::string Convert(Converter& converter, std::span<const std::uint8_t> bytes, s
     // An invalid or cut-off sequence: mark it and resynchronise on the next byte. Every other
     // error is treated the same way, so each pass consumes input and the loop always ends.
     out += replacement;
+    if (replaced != nullptr) *replaced = true;
     std::size_t skip = 1;
     while (fromUtf8 && skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80) ++skip;
     in += skip;
@@ -76,19 +89,37 @@ std::string Convert(Converter& converter, std::span<const std::uint8_t> bytes, s
   return out;
 }
 
+// Both encodings keep ASCII as it is: most record texts never need a converter.
+std::string AsciiText(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};  // NOLINT
+}
+
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};  // NOLINT
+}
+
 }  // namespace
 
 std::string GbkToUtf8(std::span<const std::uint8_t> bytes) {
+  if (IsAscii(bytes)) return AsciiText(bytes);
   // GB18030 decodes every GBK sequence; GBK alone is the fallback for a trimmed-down libc.
   Converter converter("UTF-8", "GB18030", "GBK");
   return Convert(converter, bytes, kReplacement, false);
 }
 
 std::string Utf8ToGbk(std::string_view text) {
+  if (IsAscii(BytesOf(text))) return std::string(text);
   Converter converter("GBK", "UTF-8", "UTF-8");
-  return Convert(converter,
-                 std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),  // NOLINT
-                 "?", true);
+  return Convert(converter, BytesOf(text), "?", true);
+}
+
+std::optional<std::string> Utf8ToGbkExactly(std::string_view text) {
+  if (IsAscii(BytesOf(text))) return std::string(text);
+  Converter converter("GBK", "UTF-8", "UTF-8");
+  bool replaced = false;
+  std::string gbk = Convert(converter, BytesOf(text), "?", true, &replaced);
+  if (replaced) return std::nullopt;
+  return gbk;
 }
 
 }  // namespace hvt

@@ -3,6 +3,7 @@
 // The radio keeps its Chinese service texts in GBK, the code page of Chinese Windows.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,5 +17,9 @@ std::string GbkToUtf8(std::span<const std::uint8_t> bytes);
 // The text in GBK, for files read by the factory's Chinese Windows tools. A character GBK lacks
 // becomes "?".
 std::string Utf8ToGbk(std::string_view text);
+
+// The text in GBK, only when every character has a GBK code: no value for a character GBK lacks
+// or for text that is not UTF-8.
+std::optional<std::string> Utf8ToGbkExactly(std::string_view text);
 
 }  // namespace hvt

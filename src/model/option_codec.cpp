@@ -90,6 +90,10 @@ void PutText(RadioImage& image, int address, int length, std::string_view text, 
 
 }  // namespace
 
+std::optional<UnfitField> UnfitOptionField(const OptionSettings& options) {
+  return FirstUnfitField(kLayout, options);
+}
+
 EncodeResult SetCommDataByOption(const OptionSettings& options, std::int16_t dtmfSendTime, RadioImage& image,
                                  AutoTestRecording* recording) {
   // Everything is checked before anything is written: a failing field leaves the image as it was.

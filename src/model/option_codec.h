@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "model/auto_test_recording.h"
 #include "model/encode_result.h"
 #include "model/option_settings.h"
+#include "model/packed_field.h"
 #include "model/radio_image.h"
 
 namespace hvt {
@@ -13,6 +15,10 @@ namespace hvt {
 // on a value that does not fit its bits; a failing block leaves the image as it was.
 EncodeResult SetCommDataByOption(const OptionSettings& options, std::int16_t dtmfSendTime, RadioImage& image,
                                  AutoTestRecording* recording);
+
+// The first option field that its bits in the image cannot hold, named as declared ("KeyBeep",
+// "ShortcutKey[2]"): the check SetCommDataByOption makes of them.
+std::optional<UnfitField> UnfitOptionField(const OptionSettings& options);
 
 // DisplayModeB and Reserved, which the radio does not keep, stay as they are.
 void GetCommDataByOption(const RadioImage& image, OptionSettings& options, std::int16_t& dtmfSendTime);

@@ -63,16 +63,26 @@ inline std::size_t At(int offset) { return static_cast<std::size_t>(offset); }
 // Checks every field before writing: on a value that does not fit, the bytes stay as they were and
 // the first such field is returned. Otherwise every byte the layout covers is rewritten whole, so
 // bits that no field holds become 0.
+// The first field whose value does not fit its bits.
 template <class Record, std::size_t N>
-std::optional<UnfitField> PackFields(const std::array<PackedField<Record>, N>& layout, const Record& record,
-                                     std::span<std::uint8_t> bytes) {
-  using namespace packed_field_detail;
-  // The accessors serve both directions; packing only reads through them.
+std::optional<UnfitField> FirstUnfitField(const std::array<PackedField<Record>, N>& layout,
+                                          const Record& record) {
+  // The accessors serve both directions; checking only reads through them.
   Record& fields = const_cast<Record&>(record);
   for (const PackedField<Record>& field : layout) {
     const int value = field.Of(fields);
     if (!FitsBits(value, field.Width)) return UnfitField{field.Name, value, field.Width};
   }
+  return std::nullopt;
+}
+
+template <class Record, std::size_t N>
+std::optional<UnfitField> PackFields(const std::array<PackedField<Record>, N>& layout, const Record& record,
+                                     std::span<std::uint8_t> bytes) {
+  using namespace packed_field_detail;
+  if (const auto unfit = FirstUnfitField(layout, record)) return unfit;
+  // The accessors serve both directions; packing only reads through them.
+  Record& fields = const_cast<Record&>(record);
   for (const PackedField<Record>& field : layout) {
     for (int i = 0; i < ByteCount(field); ++i) bytes[At(field.ByteOffset + i)] = 0;
   }

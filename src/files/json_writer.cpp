@@ -1,8 +1,8 @@
-#include "cli/json_writer.h"
+#include "files/json_writer.h"
 
 #include <cstdio>
 
-namespace hvt::cli {
+namespace hvt {
 
 void JsonWriter::String(std::string_view text) {
   text_ += '"';
@@ -24,7 +24,7 @@ void JsonWriter::String(std::string_view text) {
         text_ += "\\t";
         break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
           char escaped[8];
           std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
           text_ += escaped;
@@ -36,4 +36,4 @@ void JsonWriter::String(std::string_view text) {
   text_ += '"';
 }
 
-}  // namespace hvt::cli
+}  // namespace hvt
