@@ -30,6 +30,8 @@ constexpr std::array kCommands = {
     CommandSpec{C::CompareWithRadio, text_key::MenuCompareWithRadio, "", ""},
     CommandSpec{C::ImportChannels, text_key::MenuImportChannels, "", ""},
     CommandSpec{C::ExportChannels, text_key::MenuExportChannels, "", ""},
+    CommandSpec{C::ImportConfigurationText, text_key::MenuImportConfigurationText, "", ""},
+    CommandSpec{C::ExportConfigurationText, text_key::MenuExportConfigurationText, "", ""},
     CommandSpec{C::Print, text_key::MenuPrint, "Ctrl+P", ""},
     CommandSpec{C::PrintPreview, text_key::MenuPrintPreview, "", ""},
     CommandSpec{C::ExportPdf, text_key::MenuExportPdf, "", ""},
@@ -108,6 +110,7 @@ const std::vector<MenuSpec>& MenuBar() {
   static const std::vector<MenuSpec> menus = {
       {text_key::MenuFile,
        {C::New, C::Open, C::OpenBackup, C::Save, C::SaveAs, C::Separator, C::CompareWith, C::Separator,
+        C::ImportConfigurationText, C::ExportConfigurationText, C::Separator,
         C::ImportChannels,
         C::ExportChannels, C::Separator, C::Print, C::PrintPreview, C::ExportPdf, C::Separator, C::Exit}},
       {text_key::MenuModel, {C::ModelInfo}},

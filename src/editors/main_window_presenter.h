@@ -34,6 +34,8 @@ enum class Command {
   CompareWithRadio,
   ImportChannels,
   ExportChannels,
+  ImportConfigurationText,
+  ExportConfigurationText,
   Print,
   PrintPreview,
   ExportPdf,

@@ -341,7 +341,10 @@ class Parser {
             if (!UnicodeEscape(out)) return false;
             continue;
           default:
-            return Fail("the escape \\" + std::string(CharacterAt(text_, at_)) + " does not exist", at_ - 1);
+            if (Peek() > 0x20 && Peek() < 0x7F) {
+              return Fail("the escape \\" + std::string(1, Peek()) + " does not exist", at_ - 1);
+            }
+            return Fail("a backslash before " + CharacterAt(text_, at_) + ", which is no escape", at_ - 1);
         }
         ++at_;
         continue;

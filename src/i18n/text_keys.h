@@ -123,6 +123,9 @@ inline constexpr std::int32_t MenuCopy = 1091;
 inline constexpr std::int32_t MenuPaste = 1092;
 inline constexpr std::int32_t MenuDeleteChannels = 1009;
 inline constexpr std::int32_t MenuExportChannels = 1008;
+// The whole configuration as JSON text.
+inline constexpr std::int32_t MenuImportConfigurationText = 1075;
+inline constexpr std::int32_t MenuExportConfigurationText = 1076;
 inline constexpr std::int32_t MenuPrint = 1005;
 inline constexpr std::int32_t MenuPrintPreview = 1080;
 inline constexpr std::int32_t MenuExportPdf = 1081;
@@ -560,7 +563,7 @@ inline constexpr auto kLookedUpKeys = detail::JoinKeys(
     std::array{five_tone::InfoFrame, MenuMoveUp, MenuMoveDown, MenuMoveTo, MoveToLabel, MenuOpenBackup,
                MenuWriteFleet, MenuCut, MenuCopy, MenuPaste, CommuBookCallId, MenuCompareWith,
                MenuCompareWithFile, MenuCompareWithBackup, MenuCompareWithRadio},
-    BandEntries, dtmf::kAll);
+    std::array{MenuImportConfigurationText, MenuExportConfigurationText}, BandEntries, dtmf::kAll);
 
 // Keys read directly from the other sections.
 inline constexpr std::array kLookedUpSectionKeys = {

@@ -60,9 +60,6 @@ inline std::size_t At(int offset) { return static_cast<std::size_t>(offset); }
 
 }  // namespace packed_field_detail
 
-// Checks every field before writing: on a value that does not fit, the bytes stay as they were and
-// the first such field is returned. Otherwise every byte the layout covers is rewritten whole, so
-// bits that no field holds become 0.
 // The first field whose value does not fit its bits.
 template <class Record, std::size_t N>
 std::optional<UnfitField> FirstUnfitField(const std::array<PackedField<Record>, N>& layout,
@@ -76,6 +73,9 @@ std::optional<UnfitField> FirstUnfitField(const std::array<PackedField<Record>, 
   return std::nullopt;
 }
 
+// Checks every field before writing: on a value that does not fit, the bytes stay as they were and
+// the first such field is returned. Otherwise every byte the layout covers is rewritten whole, so
+// bits that no field holds become 0.
 template <class Record, std::size_t N>
 std::optional<UnfitField> PackFields(const std::array<PackedField<Record>, N>& layout, const Record& record,
                                      std::span<std::uint8_t> bytes) {

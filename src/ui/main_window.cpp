@@ -491,6 +491,12 @@ void MainWindow::Run(Command command) {
     case Command::ExportChannels:
       workspace_.ExportChannelTable();
       break;
+    case Command::ImportConfigurationText:
+      static_cast<void>(workspace_.ImportConfigurationText());
+      break;
+    case Command::ExportConfigurationText:
+      workspace_.ExportConfigurationText();
+      break;
     case Command::Print:
       PrintConfiguration(this, context_, workspace_, prompter_);
       break;

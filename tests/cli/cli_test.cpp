@@ -132,8 +132,10 @@ TEST_F(CliFiles, NewShowEncodeDecodeWorkTogether) {
   EXPECT_NE(shown.Out.find("TRF   445.50000      446.50000"), std::string::npos) << shown.Out;
 
   const Outcome json = Cli({"show", At("new.dat"), "--json"});
-  EXPECT_EQ(json.Out.rfind("{\"ModelName\":\"HVT7300\",\"BandVariant\":0,\"Version\":\"V100\",", 0), 0U);
-  EXPECT_NE(json.Out.find("\"ChannelCount\":19"), std::string::npos) << "the band template's";
+  EXPECT_EQ(json.Out.rfind(
+                "{\n  \"ModelName\": \"HVT7300\",\n  \"BandVariant\": 0,\n  \"Version\": \"V100\",\n", 0),
+            0U);
+  EXPECT_NE(json.Out.find("\n  \"ChannelCount\": 19,\n"), std::string::npos) << "the band template's";
 
   ASSERT_EQ(Cli({"encode", At("new.dat"), "-o", At("image.bin")}).Exit, 0);
   EXPECT_EQ(std::filesystem::file_size(At("image.bin")), 12960U);
@@ -213,6 +215,80 @@ TEST_F(CliFiles, FailuresSayWhyAndWriteNothing) {
       << epm.Err;
   EXPECT_EQ(FileText(out), "an older export");
   EXPECT_FALSE(std::filesystem::exists(At("no")));
+}
+
+TEST_F(CliFiles, ConfigurationTextTurnsBackIntoTheSameFile) {
+  ASSERT_EQ(Cli({"new", "--band", "0", "-o", At("band0.dat")}).Exit, 0);
+  ASSERT_EQ(Cli({"new", "--band", "1", "-o", At("band1.dat")}).Exit, 0);
+  // What only the file keeps: a slot beyond the count, the reserved word, padding after a NUL.
+  Configuration kept;
+  ASSERT_EQ(ReadConfigurationFile(At("band1.dat"), kept), FileCheck::Ok);
+  kept.Channels.Entries[150].Name = "OLD\xFF\x01";
+  kept.Reserved = -2;
+  kept.Aux[7].Used = 1;
+  kept.Book.Entries[2].Code = std::string_view("12\0\xFF\xFF", 5);
+  kept.Options.PowerOnDisplayText = "\xBA\xC3 OK";
+  ASSERT_EQ(WriteConfigurationFile(At("kept.dat"), kept), FileCheck::Ok);
+  for (const std::string name :
+       {"band0.dat", "band1.dat", "Init/HVT7300_0.dat", "Init/HVT7300_1.dat", "kept.dat"}) {
+    SCOPED_TRACE(name);
+    const Outcome shown = Cli({"show", "--json", At(name)});
+    ASSERT_EQ(shown.Exit, 0) << shown.Err;
+    WriteFileBytes(At("text.json"), shown.Out);
+    const Outcome back = Cli({"from-json", At("text.json"), "-o", At("back.dat")});
+    ASSERT_EQ(back.Exit, 0) << back.Err;
+    EXPECT_EQ(FileBytes(At("back.dat")), FileBytes(At(name)));
+  }
+}
+
+TEST_F(CliFiles, ConfigurationTextThatCannotBeTakenWritesNothing) {
+  ASSERT_EQ(Cli({"new", "--band", "0", "-o", At("good.dat")}).Exit, 0);
+  std::string text = Cli({"show", "--json", At("good.dat")}).Out;
+  WriteFileBytes(At("good.json"), text);
+  WriteFileBytes(At("cut.json"), std::string_view(text).substr(0, 100));
+  const std::size_t rx = text.find("\"RxFreq\": \"043350000\"", text.find("\"ChannelNumber\": 1,"));
+  text.replace(rx, 21, "\"RxFreq\": \"091300000\"");
+  WriteFileBytes(At("band.json"), text);
+  const int line =
+      static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(rx), '\n')) + 1;
+
+  struct Case {
+    std::vector<std::string> Arguments;
+    int Exit;
+    std::string Message;
+  };
+  const std::string out = At("out.dat");
+  const std::string refused =
+      "hvt7300-cli from-json: The configuration text cannot be taken; nothing has been changed: ";
+  const Case cases[] = {
+      {{"from-json", At("band.json"), "-o", out},
+       1,
+       refused +
+           "band.json: Channels[3].RxFreq: \"091300000\" is 913.00000 MHz, outside the receive bands "
+           "400.00000-490.00000 MHz, 136.00000-174.00000 MHz (line " +
+           std::to_string(line) + ")\n"},
+      {{"from-json", At("cut.json"), "-o", out}, 1, refused + "cut.json: line "},
+      {{"from-json", At("good.dat"), "-o", out}, 1, refused + "good.dat: line 1, column 1: "},
+      {{"from-json", At("missing.json"), "-o", out},
+       1,
+       "hvt7300-cli from-json: file error. " + At("missing.json")},
+      {{"from-json", At("band.json")}, 2, "-o"},
+      {{"from-json", "-o", out}, 2, "expected 1 argument"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Cli(c.Arguments);
+    EXPECT_EQ(outcome.Exit, c.Exit) << c.Message;
+    EXPECT_NE(outcome.Err.find(c.Message), std::string::npos) << outcome.Err;
+    EXPECT_FALSE(std::filesystem::exists(out)) << c.Message;
+  }
+  WriteFileBytes(out, "an older file");
+  EXPECT_EQ(Cli({"from-json", At("band.json"), "-o", out}).Exit, 1);
+  EXPECT_EQ(FileText(out), "an older file");
+  const Outcome unwritable = Cli({"from-json", At("good.json"), "-o", At("no/such/folder/x.dat")});
+  EXPECT_EQ(unwritable.Exit, 1);
+  EXPECT_NE(unwritable.Err.find("hvt7300-cli from-json: file error. " + At("no/such/folder/x.dat")),
+            std::string::npos)
+      << unwritable.Err;
 }
 
 TEST_F(CliFiles, ADamagedBandTemplateGivesTheDefaults) {
