@@ -63,7 +63,7 @@ const std::set<QString> kAllowedWords = [] {
       // The radio's test-mode settings, named as in its factory documents.
       {"MODE", "RSSI", "SQ"},
       // File types, and keyboard keys in shortcuts.
-      {"PDF", "pdf", "dat", "cb", "csv", "ted", "EPM", "Ctrl", "Shift", "Alt", "Del", "Ins", "Esc"},
+      {"PDF", "pdf", "dat", "cb", "csv", "json", "ted", "EPM", "Ctrl", "Shift", "Alt", "Del", "Ins", "Esc"},
   };
   std::set<QString> words;
   for (const auto& group : groups) {

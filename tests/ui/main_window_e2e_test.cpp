@@ -531,6 +531,24 @@ TEST_F(MainWindowEndToEnd, ACsvChannelTableGoesToTheRadioAndComesBackTheSame) {
   EXPECT_NE(FileText(after).find("\r\n30,REP1,438.500000,-,7.600000,Tone,88.5,"), std::string::npos);
 }
 
+// The whole configuration as text: exported, edited by hand, and imported back into the grid.
+TEST_F(MainWindowEndToEnd, TheConfigurationTextEditedByHandComesBackIntoTheGrid) {
+  const auto text = settings_ / "plan.json";
+  prompter_.Files = {text};
+  window_.Run(Command::ExportConfigurationText);
+  const std::string name = Cell(3, GridColumn::Name);
+  std::string json = FileText(text);
+  const std::size_t at = json.find("\"Name\": \"" + name + "\"", json.find("\"Channels\""));
+  ASSERT_NE(at, std::string::npos) << name;
+  WriteFileBytes(text, json.replace(at, 10 + name.size(), "\"Name\": \"HAND\""));
+
+  prompter_.Files = {text};
+  window_.Run(Command::ImportConfigurationText);
+  EXPECT_TRUE(prompter_.Messages.empty()) << LastMessage();
+  EXPECT_EQ(Cell(3, GridColumn::Name), "HAND");
+  EXPECT_EQ(workspace_.FileName(), settings_ / "plan.dat");
+}
+
 // Ctrl+Z takes back a channel edit, Ctrl+Shift+Z and Ctrl+Y do it again; the menu names the step.
 TEST_F(MainWindowEndToEnd, UndoAndRedoOfAChannelEditFromTheKeyboard) {
   window_.Grid().setCurrentIndex(window_.Grid().model()->index(0, 0));
