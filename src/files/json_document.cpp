@@ -303,6 +303,15 @@ class Parser {
   bool String(std::string& out) {
     ++at_;
     for (;;) {
+      // Plain ASCII in one piece: most of a configuration's text.
+      std::size_t run = at_;
+      while (run < text_.size()) {
+        const auto c = static_cast<unsigned char>(text_[run]);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+        ++run;
+      }
+      out.append(text_.substr(at_, run - at_));
+      at_ = run;
       if (AtEnd()) return EndOfText("a string");
       const auto c = static_cast<unsigned char>(Peek());
       if (c == '"') {
