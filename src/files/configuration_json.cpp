@@ -149,6 +149,14 @@ std::string Quoted(std::string_view text) {
   return quoted.Take();
 }
 
+// A member name as a path shows it: quoted and escaped unless it could be a field's name.
+std::string Shown(const std::string& name) {
+  const bool plain = !name.empty() && std::ranges::all_of(name, [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  return plain ? name : Quoted(name);
+}
+
 std::size_t Utf8Length(unsigned char lead) {
   if (lead < 0x80) return 1;
   if (lead < 0xE0) return 2;
@@ -302,7 +310,8 @@ class ConfigurationReader {
     for (std::size_t i = 0; i < json.Names.size(); ++i) {
       if (std::ranges::find(declared, std::string_view(json.Names[i])) == declared.end()) {
         const std::string at = FieldPathText(path_);
-        Fail(at.empty() ? json.Names[i] : at + "." + json.Names[i], json.Elements[i], "no such field");
+        const std::string name = Shown(json.Names[i]);
+        Fail(at.empty() ? name : at + "." + name, json.Elements[i], "no such field");
         return;
       }
     }

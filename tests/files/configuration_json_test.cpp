@@ -172,6 +172,8 @@ TEST(ConfigurationJson, RefusesAnyFieldTheProgramWouldNotTakeWithItsPathAndLine)
     Line At = Line::OfEdit;
   } cases[] = {
       {"unknown field", kChannel1, "\"Power\"", "\"Pover\"", "Channels[3].Pover: no such field"},
+      {"unknown field that is no name", kChannel1, "\"Power\"", "\"P\\nwer\"",
+       "Channels[3].\"P\\nwer\": no such field"},
       {"missing field", kChannel1, "\"Power\": 2,", "", "Channels[3].Power: missing from the object",
        Line::OfRecord},
       {"string for a number", kChannel1, "\"Power\": 2", "\"Power\": \"2\"",
