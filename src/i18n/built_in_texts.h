@@ -120,7 +120,7 @@ enum class BuiltInText {
   CompareDifferences,  // %1: how many
   CompareOnlyIn,       // %1: the side's name
   // The comparison window, its listing and printout.
-  CompareTitle,       // %1: the other side, %2: the configuration being edited
+  CompareTitle,  // %1: the other side, %2: the configuration being edited
   CompareFilter,
   CompareRecord,
   CompareEntry,
@@ -134,6 +134,15 @@ enum class BuiltInText {
   CompareRadio,
   CompareBackup,  // %1: the radio's serial number, %2: the time of the read
   CompareUntitled,
+  WriteChangesMany,  // %1: how many changes, %2: the read compared with (CompareBackup)
+  WriteChangesOne,   // %1: the read compared with
+  WriteChangesNone,  // %1: the read compared with
+  WriteChangesNoBackup,
+  WriteChangesNoSerial,
+  WriteChangesUnreadable,  // %1: the read compared with, %2: why it cannot be opened
+  ShowChanges,
+  FleetChangesHeader,
+  WriteCancelledUnchanged,
 };
 
 // The Chinese text for Chinese, the English one for any other language.

@@ -1,0 +1,43 @@
+#pragma once
+
+// Before a write: what it will change on the radio since the last read of that radio kept as a
+// backup, counted as the comparison window lists the differences, with the backup as A and the
+// configuration written as B.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/radio_backups.h"
+#include "compare/configuration_comparison.h"
+#include "i18n/language_texts.h"
+#include "link/radio_operation.h"
+#include "model/configuration.h"
+
+namespace hvt {
+
+struct WriteSummary {
+  // The newest backup of the radio; none when it has no serial number or no backup of it is kept.
+  std::optional<Backup> Since;
+  // What the radio held at that read; none without a backup or when it cannot be opened.
+  std::optional<Configuration> Before;
+  std::vector<Difference> Changes;  // from Before to the configuration written
+  std::string Line;                 // the line the write's confirmation adds
+};
+
+// `serial` as the radio's information block gives it; its backups are the files in `backups`
+// named by it (see radio_backups.h).
+WriteSummary SummariseWrite(std::string_view serial, const std::filesystem::path& backups,
+                            const Configuration& written, const LanguageTexts& texts);
+
+// The link's form of a summary: the count when there was something to compare with, the line,
+// and no way to show them (the caller adds one where it can).
+WriteChanges ChangesOf(const WriteSummary& summary);
+
+// What a write of `written` changes, for WriteJob::Changes; `written` and `texts` must outlive it.
+WriteChangesFinder ChangesSinceLastRead(std::filesystem::path backups, const Configuration& written,
+                                        const LanguageTexts& texts);
+
+}  // namespace hvt
