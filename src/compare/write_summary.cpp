@@ -6,8 +6,24 @@
 #include "files/configuration_file.h"
 #include "i18n/built_in_texts.h"
 #include "i18n/fill_in.h"
+#include "model/codec_chain.h"
 
 namespace hvt {
+
+namespace {
+
+// `records` as the radio holds them, read back over the configuration written: settings kept in
+// files only (scan, alerts, 2-tone, ...) are then the written ones on both sides, whatever the
+// program held when the read was made.
+Configuration AsTheRadioHoldsIt(Configuration records, const Configuration& written) {
+  RadioImage image;
+  if (EncodeAll(records, image)) return records;  // compared as it is when the encoders refuse it
+  Configuration held = written;
+  DecodeAll(image, held);
+  return held;
+}
+
+}  // namespace
 
 WriteSummary SummariseWrite(std::string_view serial, const std::filesystem::path& backups,
                             const Configuration& written, const LanguageTexts& texts) {
@@ -34,8 +50,9 @@ WriteSummary SummariseWrite(std::string_view serial, const std::filesystem::path
                           {read, FileCheckMessage(opened.What, texts.LanguageId())});
     return summary;
   }
-  summary.Changes = CompareConfigurations({before}, {written}, texts);
-  summary.Before = std::move(before);
+  summary.Before = AsTheRadioHoldsIt(std::move(before), written);
+  summary.After = AsTheRadioHoldsIt(written, written);
+  summary.Changes = CompareConfigurations({*summary.Before}, {*summary.After}, texts);
   const std::size_t count = summary.Changes.size();
   summary.Line = count == 0 ? FillIn(texts.BuiltIn(BuiltInText::WriteChangesNone), {read})
                  : count == 1

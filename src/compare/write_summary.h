@@ -1,8 +1,11 @@
 #pragma once
 
 // Before a write: what it will change on the radio since the last read of that radio kept as a
-// backup, counted as the comparison window lists the differences, with the backup as A and the
-// configuration written as B.
+// backup, counted as the comparison window lists the differences, with that read as A and the
+// configuration written as B. Only what the radio holds counts: both sides are taken as the radio
+// holds them (encoded and decoded again, over the configuration written), so settings kept in
+// files only and values the radio settles otherwise (a template's VFO scan flag, say) are no
+// change.
 
 #include <filesystem>
 #include <optional>
@@ -21,9 +24,12 @@ namespace hvt {
 struct WriteSummary {
   // The newest backup of the radio; none when it has no serial number or no backup of it is kept.
   std::optional<Backup> Since;
-  // What the radio held at that read; none without a backup or when it cannot be opened.
+  // What the radio held at that read, and what it will hold after the write, over the
+  // configuration written where the radio holds nothing; none without a backup or when it cannot
+  // be opened.
   std::optional<Configuration> Before;
-  std::vector<Difference> Changes;  // from Before to the configuration written
+  std::optional<Configuration> After;
+  std::vector<Difference> Changes;  // from Before to After
   std::string Line;                 // the line the write's confirmation adds
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/band.h"
+#include "model/codec_chain.h"
 #include "model/new_configuration.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -29,12 +30,16 @@ std::tm At(int day, int hour) {
   return time;
 }
 
-// A UHF configuration with channels 1-6.
+// A UHF configuration with channels 1-6, as a read of a radio holding it gives it back (the VFO
+// channels and the values the codecs settle included), as every backup is.
 Configuration Base() {
   Configuration records;
   ResetToDefaults(records, LimitsOf(BandVariant::Full));
   records.Channels = {};
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(AddChannel(records.Channels, CreateChannel(n, "446.00625")));
+  RadioImage image;
+  EXPECT_FALSE(EncodeAll(records, image).has_value());
+  DecodeAll(image, records);
   return records;
 }
 
@@ -49,6 +54,16 @@ Configuration Written() {
 Configuration SquelchOnly() {
   Configuration records = Base();
   records.Options.SquelchLevelA = 7;
+  return records;
+}
+
+// Settings the radio does not hold: a write cannot change them there.
+Configuration OtherScanAndAlert() {
+  Configuration records = Written();
+  records.Scan.ScanType = 2;
+  records.Scan.PriorityMode = 3;
+  records.Alert = AlertSettings{};
+  records.Alert.AlarmType = 1;
   return records;
 }
 
@@ -92,6 +107,11 @@ TEST(WriteSummary, ComparesWithTheNewestReadOfTheSameRadio) {
        0,
        "This write changes nothing since " + read1 + "."},
       {"one change", kRadio, {{kRadio, 1, SquelchOnly}}, 1, "This write makes 1 change since " + read1 + "."},
+      {"settings kept in files only are no change to the radio",
+       kRadio,
+       {{kRadio, 1, OtherScanAndAlert}},
+       0,
+       "This write changes nothing since " + read1 + "."},
       {"several changes",
        kRadio,
        {{kRadio, 1, OtherName}},
@@ -144,6 +164,27 @@ TEST(WriteSummary, ComparesWithTheNewestReadOfTheSameRadio) {
     EXPECT_EQ(changes.Summary, c.Line) << c.What;
     EXPECT_FALSE(changes.Show) << c.What;
   }
+}
+
+// A configuration whose values the radio settles otherwise (as a template's may be) changes
+// nothing on a radio that holds it already.
+TEST(WriteSummary, CountsWhatChangesOnTheRadioNotHowTheFileSaysIt) {
+  Configuration written;
+  ResetToDefaults(written, LimitsOf(BandVariant::Full));
+  written.FiveTone.PttIdBegin.ToneLength = 0;
+  RadioImage image;
+  ASSERT_FALSE(EncodeAll(written, image).has_value());
+  Configuration read = written;
+  DecodeAll(image, read);
+  ASSERT_NE(CompareConfigurations({read}, {written}, kEnglish).size(), 0U)
+      << "the radio settles it otherwise";
+
+  TempFolder folder;
+  ASSERT_TRUE(KeepBackup(folder.Path(), read, kRadio, At(1, 10)));
+  const WriteSummary summary = SummariseWrite(kRadio, folder.Path(), written, kEnglish);
+  EXPECT_EQ(summary.Line,
+            "This write changes nothing since the read of SN7300-000042 at 2026-12-01 10:00:00.");
+  EXPECT_TRUE(summary.Changes.empty());
 }
 
 // The differences are those the comparison window lists, the kept read as A.
