@@ -63,8 +63,8 @@ std::optional<ComparisonSource> ChooseComparisonFile(const AppContext& context, 
 
 std::optional<ComparisonSource> BackupComparisonSource(const Backup& backup, const AppContext& context,
                                                        Prompter& prompter) {
-  ComparisonSource source{FillIn(context.Texts().BuiltIn(BuiltInText::CompareBackup), {backup.Radio, backup.Time}),
-                          {}};
+  ComparisonSource source{
+      FillIn(context.Texts().BuiltIn(BuiltInText::CompareBackup), {backup.Radio, backup.Time}), {}};
   const FileCheckResult check = ReadConfigurationFile(backup.File, source.Records);
   if (check != FileCheck::Ok) {
     prompter.Tell(FileCheckMessage(check, context.LanguageId()), PromptIcon::Critical);
@@ -114,8 +114,8 @@ std::vector<const Difference*> ComparisonPresenter::ShownDifferences() const {
     if (!filter_.empty()) {
       record = ComparedRecordName(difference.Record, context_.Texts());
       const bool matches = std::ranges::any_of(
-          std::array<const std::string*, 6>{&record, &difference.Entry, &difference.Field, &difference.Declared,
-                                            &difference.A, &difference.B},
+          std::array<const std::string*, 6>{&record, &difference.Entry, &difference.Field,
+                                            &difference.Declared, &difference.A, &difference.B},
           [this](const std::string* text) { return Lowered(*text).find(filter_) != std::string::npos; });
       if (!matches) continue;
     }
@@ -134,10 +134,10 @@ void ComparisonPresenter::Render() {
       record = difference->Record;
       state_.Groups.push_back({ComparedRecordName(*record, texts), {}});
     }
-    state_.Groups.back().Lines.push_back(
-        {difference->Entry, difference->Field, ShownValue(difference->A, difference->Present != Presence::OnlyInB),
-         ShownValue(difference->B, difference->Present != Presence::OnlyInA),
-         static_cast<std::size_t>(difference - differences_.data())});
+    state_.Groups.back().Lines.push_back({difference->Entry, difference->Field,
+                                          ShownValue(difference->A, difference->Present != Presence::OnlyInB),
+                                          ShownValue(difference->B, difference->Present != Presence::OnlyInA),
+                                          static_cast<std::size_t>(difference - differences_.data())});
   }
   state_.Summary = shown.size() == differences_.size()
                        ? DifferenceCount(differences_.size(), texts)
@@ -178,14 +178,17 @@ std::string ComparisonPresenter::CsvText() const {
 
 std::string ComparisonPresenter::PrintTitle() const { return state_.Title; }
 
-std::vector<PrintPage> ComparisonPresenter::Printout(int linesPerPage, std::chrono::year_month_day date) const {
+std::vector<PrintPage> ComparisonPresenter::Printout(int linesPerPage,
+                                                     std::chrono::year_month_day date) const {
   const LanguageTexts& texts = context_.Texts();
-  PrintPart part{context_.ModelTitle() + " - " + state_.Title, {{PrintBlockKind::GridHeader, state_.Headers}}, {}};
+  PrintPart part{
+      context_.ModelTitle() + " - " + state_.Title, {{PrintBlockKind::GridHeader, state_.Headers}}, {}};
   int row = 0;
   for (const Group& group : state_.Groups) {
     part.Blocks.push_back({PrintBlockKind::SectionTitle, {group.Name}});
     for (const Line& line : group.Lines) {
-      part.Blocks.push_back({PrintBlockKind::ChannelRow, {line.Entry, line.Field, line.A, line.B}, ++row % 2 == 0});
+      part.Blocks.push_back(
+          {PrintBlockKind::ChannelRow, {line.Entry, line.Field, line.A, line.B}, ++row % 2 == 0});
     }
   }
   if (part.Blocks.empty()) part.Blocks.push_back({PrintBlockKind::SectionTitle, {state_.Summary}});

@@ -262,7 +262,6 @@ class FormPair {
   Form b_;
 };
 
-
 class Comparison {
  public:
   Comparison(const ComparedSide& a, const ComparedSide& b, Texts texts)

@@ -142,13 +142,14 @@ class ComparisonWindow final : public QDialog {
     for (int column = 0; column < list_->columnCount(); ++column) {
       list_->resizeColumnToContents(column);
       const int header = list_->header()->sectionSizeHint(column);
-      list_->setColumnWidth(column, std::max(list_->columnWidth(column), header) +
-                                        list_->fontMetrics().averageCharWidth() * 2);
+      list_->setColumnWidth(
+          column, std::max(list_->columnWidth(column), header) + list_->fontMetrics().averageCharWidth() * 2);
       width += list_->columnWidth(column);
     }
     const int row = std::max(list_->sizeHintForRow(0), list_->fontMetrics().height() + 4);
-    list_->SetWanted(QSize(width + list_->verticalScrollBar()->sizeHint().width(),
-                           list_->header()->sizeHint().height() + kVisibleLines * row + 2 * list_->frameWidth()));
+    list_->SetWanted(
+        QSize(width + list_->verticalScrollBar()->sizeHint().width(),
+              list_->header()->sizeHint().height() + kVisibleLines * row + 2 * list_->frameWidth()));
   }
 
   void OpenEditor(QTreeWidgetItem* item) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "files/configuration_file.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompter.h"
@@ -31,7 +30,9 @@ class ComparisonPresenterTest : public testing::Test {
     records.Options.SquelchLevelA = 7;
   }
 
-  void TearDown() override { EXPECT_TRUE(prompter_.ScriptUsedUp()) << "the test scripted more than was asked"; }
+  void TearDown() override {
+    EXPECT_TRUE(prompter_.ScriptUsedUp()) << "the test scripted more than was asked";
+  }
 
   ComparisonPresenter ComparedWithBefore() {
     prompter_.Files.push_back(before_);
@@ -55,11 +56,11 @@ TEST_F(ComparisonPresenterTest, ListsWhatChangesFromTheFileToTheConfigurationBei
   const auto& state = presenter.State();
   EXPECT_EQ(state.Title, "Compare before.dat with this configuration");
   EXPECT_EQ(state.Headers, (std::vector<std::string>{"Entry", "Field", "before.dat", "this configuration"}));
-  EXPECT_EQ(Lines(presenter), (std::vector<std::vector<std::string>>{
-                                  {"Channel list"},
-                                  {"5", "RX Freq (MHz)", "446.06875", "446.10625"},
-                                  {"Function Settings"},
-                                  {"", "Squelch Level A", "Off", "7"}}));
+  EXPECT_EQ(Lines(presenter),
+            (std::vector<std::vector<std::string>>{{"Channel list"},
+                                                   {"5", "RX Freq (MHz)", "446.06875", "446.10625"},
+                                                   {"Function Settings"},
+                                                   {"", "Squelch Level A", "Off", "7"}}));
   EXPECT_EQ(state.Summary, "2 differences");
   EXPECT_EQ(presenter.ListingText(),
             "Channel list\n  5  RX Freq (MHz): 446.06875 -> 446.10625\n"
@@ -69,8 +70,8 @@ TEST_F(ComparisonPresenterTest, ListsWhatChangesFromTheFileToTheConfigurationBei
 TEST_F(ComparisonPresenterTest, FilterNarrowsInAnyCaseAndSaysHowManyAreShown) {
   ComparisonPresenter presenter = ComparedWithBefore();
   presenter.SetFilter("SQUELCH");
-  EXPECT_EQ(Lines(presenter),
-            (std::vector<std::vector<std::string>>{{"Function Settings"}, {"", "Squelch Level A", "Off", "7"}}));
+  EXPECT_EQ(Lines(presenter), (std::vector<std::vector<std::string>>{{"Function Settings"},
+                                                                     {"", "Squelch Level A", "Off", "7"}}));
   EXPECT_EQ(presenter.State().Summary, "1 of 2 differences shown");
   EXPECT_EQ(presenter.ListingText(), "Function Settings\n  Squelch Level A: Off -> 7\n\n1 difference\n");
   // A record's name finds its every line; a value finds its line.
@@ -111,8 +112,9 @@ TEST_F(ComparisonPresenterTest, ChannelOnOneSideOnlyShowsADashOnTheOtherAndAnEmp
   presenter.SetFilter("446.081");
   EXPECT_EQ(Lines(presenter), (std::vector<std::vector<std::string>>{
                                   {"Channel list"}, {"6", "RX Freq (MHz)", "446.08125", "\u2014"}}));
-  EXPECT_EQ(presenter.CsvText(),
-            "Record,Entry,Field,before.dat,this configuration\r\nChannel list,6,RX Freq (MHz),446.08125,\r\n");
+  EXPECT_EQ(
+      presenter.CsvText(),
+      "Record,Entry,Field,before.dat,this configuration\r\nChannel list,6,RX Freq (MHz),446.08125,\r\n");
 }
 
 TEST_F(ComparisonPresenterTest, CsvIsExportedAtomicallyAndAFailureIsTold) {
@@ -126,7 +128,7 @@ TEST_F(ComparisonPresenterTest, CsvIsExportedAtomicallyAndAFailureIsTold) {
   prompter_.Files.push_back(folder_.Path() / "no such folder" / "changes.csv");
   EXPECT_FALSE(presenter.ExportCsv());
   ASSERT_EQ(prompter_.Messages.size(), 1U);
-  EXPECT_EQ(prompter_.Messages[0].Text.rfind("File error!\n", 0), 0U) << prompter_.Messages[0].Text;
+  EXPECT_EQ(prompter_.Messages[0].Text.rfind("file error.\n", 0), 0U) << prompter_.Messages[0].Text;
 
   prompter_.Files.push_back(std::nullopt);
   EXPECT_FALSE(presenter.ExportCsv());
@@ -154,12 +156,14 @@ TEST_F(ComparisonPresenterTest, BackupAndRadioAreNamedAsTheUserKnowsThem) {
 
   ASSERT_EQ(workspace_.SaveFile(folder_.Path() / "edited.dat"), FileCheck::Ok);
   ComparisonPresenter presenter(context_, workspace_, *source, prompter_);
-  EXPECT_EQ(presenter.State().Title, "Compare the read of 2024030500000001 at 2026-12-11 01:02:03 with edited.dat");
+  EXPECT_EQ(presenter.State().Title,
+            "Compare the read of 2024030500000001 at 2026-12-11 01:02:03 with edited.dat");
 }
 
 TEST_F(ComparisonPresenterTest, PrintoutHasTheListingAsATableUnderRecordTitles) {
   ComparisonPresenter presenter = ComparedWithBefore();
-  const std::chrono::year_month_day date{std::chrono::year{2026}, std::chrono::December, std::chrono::day{13}};
+  const std::chrono::year_month_day date{std::chrono::year{2026}, std::chrono::December,
+                                         std::chrono::day{13}};
   const std::vector<PrintPage> pages = presenter.Printout(60, date);
   ASSERT_EQ(pages.size(), 1U);
   EXPECT_EQ(pages[0].TitleLeft, "HVT7300 - Compare before.dat with this configuration");

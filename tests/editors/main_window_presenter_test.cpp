@@ -197,7 +197,9 @@ TEST_F(MainWindowPresenterTest, EveryMenuCommandSitsInOneMenuAndHasACaption) {
   for (const MenuSpec& menu : MenuBar()) {
     EXPECT_FALSE(context_.Texts().LanguageText(menu.CaptionKey).empty()) << menu.CaptionKey;
     for (const Command command : menu.Items) {
-      if (command != Command::Separator) ++seen[command];
+      if (command == Command::Separator) continue;
+      ++seen[command];
+      for (const Command inSubmenu : SubmenuOf(command)) ++seen[inSubmenu];
     }
   }
   for (const CommandSpec& spec : CommandTable()) {
