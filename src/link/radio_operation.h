@@ -16,8 +16,8 @@
 // did not start, and then nothing more happens. A write asks its confirmation later, once the
 // radio has given its serial number and before the first block, so that it can say what the
 // write will change on this radio since the last read of it; declined, it ends as cancelled with
-// nothing written. Afterwards the port's and the timer's
-// events drive the operation; the observer hears the progress and, exactly once, its end.
+// nothing written. Afterwards the port's and the timer's events drive the operation; the
+// observer hears the progress and, exactly once, its end.
 // OnFinished can come before Start* returns (when the very first send fails): decide on the
 // progress window by IsRunning(), not by the return value alone.
 //
@@ -51,7 +51,7 @@ namespace hvt {
 
 // What a write will change on the radio since the last read of it that the owner keeps.
 struct WriteChanges {
-  std::optional<std::size_t> Count;  // fields that change; none when no read of the radio is kept
+  std::optional<std::size_t> Count;  // the differences; none when no read of the radio is kept
   std::string Summary;               // the line the confirmation adds
   std::function<void()> Show;        // shows the changes one by one; empty when there are none to show
 };
