@@ -1,12 +1,19 @@
 // Two full configurations (200 channels, every record) compared field by field: identical, a
 // few changes, and every channel changed. It must stay within 2 ms so that it can run before
-// every write without being noticed.
+// every write without being noticed. Then what a write's confirmation adds in all: finding the
+// newest of a full backups folder's reads of the radio, reading it and counting the changes.
+
+#include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <string>
 #include <utility>
 
+#include "app/radio_backups.h"
 #include "compare/configuration_comparison.h"
+#include "compare/write_summary.h"
 #include "median_time.h"
 #include "two_hundred_channels.h"
 
@@ -39,5 +46,23 @@ int main(int argc, char** argv) {
         200, [&] { found = hvt::CompareConfigurations({a}, {*b}, texts).size(); });
     std::printf("  %-38s %8.3f ms  (%zu differences)\n", name, ms, found);
   }
+
+  // A full backups folder: this radio's reads among other radios'.
+  const std::filesystem::path backups =
+      std::filesystem::temp_directory_path() / ("hvt_comparison_bench_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(backups);
+  for (std::size_t i = 0; i < hvt::kBackupsKept; ++i) {
+    std::tm time{};
+    time.tm_year = 2026 - 1900;
+    time.tm_mday = 1 + static_cast<int>(i);
+    const std::string serial = i % 5 == 0 ? "SN7300-000042" : "SN7300-1" + std::to_string(i);
+    if (!hvt::KeepBackup(backups, a, serial, time)) return 1;
+  }
+  std::size_t counted = 0;
+  const double ms = hvt::bench::MedianMilliseconds(
+      200, [&] { counted = hvt::SummariseWrite("SN7300-000042", backups, few, texts).Changes.size(); });
+  std::printf("write summary, newest of %zu backups found, read and compared:\n", hvt::kBackupsKept);
+  std::printf("  %-38s %8.3f ms  (%zu changes)\n", "3 changes", ms, counted);
+  std::filesystem::remove_all(backups);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/channel_exchange.h"
 
 #include "files/channel_csv.h"
+#include "i18n/file_error_text.h"
 #include "posix/file_io.h"
 
 namespace hvt {
@@ -19,7 +20,7 @@ std::string Listed(const std::vector<CsvRowNote>& notes) {
 }
 
 void TellFileError(const AppContext& context, Prompter& prompter, const std::string& detail) {
-  prompter.Tell(std::string(context.Texts().BuiltIn(BuiltInText::FileError)) + "\n" + detail);
+  prompter.Tell(FileErrorText(context.Texts(), detail));
 }
 
 }  // namespace

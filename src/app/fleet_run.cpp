@@ -60,12 +60,13 @@ class FleetRun::Radio final : private RadioOperationObserver {
     operation_.SetObserver(this);
   }
 
-  void StartWrite(BandVariant band, bool verify) {
+  void StartWrite(BandVariant band, const FleetOptions& options) {
     started_ = std::chrono::steady_clock::now();
     Status().State = FleetState::Running;
     WriteJob job = WriteJobFor(records_, band);
     job.Confirmed = true;
-    job.Verify = verify;
+    job.Verify = options.Verify;
+    job.Changes = options.Changes;
     if (!operation_.StartWrite(job)) {
       Status().State = FleetState::NotStarted;
       fleet_.Changed(index_);
@@ -90,6 +91,11 @@ class FleetRun::Radio final : private RadioOperationObserver {
 
   void OnProgress(int percent) override {
     Status().Percent = percent;
+    fleet_.Changed(index_);
+  }
+
+  void OnWriteChanges(const WriteChanges& changes) override {
+    Status().Changes = changes;
     fleet_.Changed(index_);
   }
 
@@ -130,8 +136,7 @@ std::optional<std::string> FleetRun::StartWrite(const std::vector<std::string>& 
                                                 const Configuration& records, BandVariant band,
                                                 const FleetOptions& options) {
   if (const auto failure = TrialEncode(records)) return EncodeFailureLine(*failure);
-  return Start(ports, records, options,
-               [band, &options](Radio& radio) { radio.StartWrite(band, options.Verify); });
+  return Start(ports, records, options, [band, &options](Radio& radio) { radio.StartWrite(band, options); });
 }
 
 std::optional<std::string> FleetRun::StartRead(const std::vector<std::string>& ports,

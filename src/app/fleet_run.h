@@ -39,6 +39,8 @@ struct FleetOptions {
   bool Verify = false;                  // read every written block back
   std::optional<std::string> Password;  // for radios that have one
   int Retries = 0;                      // "retry?" is answered Retry this many times, then Cancel
+  // What a write changes on each radio, found from its serial number; nothing is asked about it.
+  WriteChangesFinder Changes;
 };
 
 enum class FleetState { Waiting, Running, Succeeded, Failed, Cancelled, NotStarted };
@@ -50,6 +52,9 @@ struct FleetRadioStatus {
   // What the link told about this radio: the cause when it failed (the first message), the outcome
   // when it succeeded.
   std::string Detail;
+  // What the write changes on this radio, once it has given its serial number (a write with
+  // FleetOptions::Changes only).
+  std::optional<WriteChanges> Changes;
   std::chrono::steady_clock::duration Elapsed{};
 };
 

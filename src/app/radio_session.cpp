@@ -38,11 +38,14 @@ bool RadioSession::StartWrite(bool confirmed) {
   WriteJob job = WriteJobFor(workspace_.Current(), context_.Band(), testData);
   job.Confirmed = confirmed;
   job.Verify = verifyAfterWrite_;
+  job.Changes = writeChanges_;
   return operation_.StartWrite(job);
 }
 
 bool RadioSession::OfferWriteAgain(Prompter& prompter) const {
-  if (!lastResult_ || lastResult_->Kind != OperationKind::Write || !lastResult_->Cancelled) return false;
+  if (!lastResult_ || lastResult_->Kind != OperationKind::Write || !lastResult_->Cancelled ||
+      !lastResult_->Data.BlocksWritten)
+    return false;
   return prompter.Ask(context_.Texts().BuiltIn(BuiltInText::WriteCancelled), PromptButtons::YesNo,
                       PromptIcon::Warning) == PromptAnswer::Yes;
 }

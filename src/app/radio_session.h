@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/app_context.h"
 #include "app/radio_backups.h"
@@ -36,12 +37,16 @@ class RadioSession final : private RadioOperationObserver {
   SessionState State() const { return state_; }
   // Stops the running operation after the packet in flight (see RadioOperation::Cancel).
   void Cancel();
-  // After a cancelled write: tells what the radio holds now and asks whether to write again.
+  // After a write cancelled once a block had gone over: tells that the radio holds part of the
+  // configuration now and asks whether to write again.
   bool OfferWriteAgain(Prompter& prompter) const;
 
   // Whether a write reads its blocks back; the write confirmation may change it, and the choice
   // made there holds for the next write.
   void SetVerifyAfterWrite(bool on) { verifyAfterWrite_ = on; }
+
+  // How a write finds what it will change on the radio, for its confirmation; none without it.
+  void SetWriteChanges(WriteChangesFinder finder) { writeChanges_ = std::move(finder); }
 
   // Reads and writes carry the test-data area too while this is on.
   void SetTestDataOn(bool on) { testDataOn_ = on; }
@@ -74,6 +79,7 @@ class RadioSession final : private RadioOperationObserver {
   RadioOperation operation_;
   bool testDataOn_ = false;
   bool verifyAfterWrite_ = false;
+  WriteChangesFinder writeChanges_;
   TestDataArea testData_{};
   std::function<void(int)> progress_;
   std::function<void()> finished_;

@@ -6,6 +6,7 @@
 #include "files/epm_export.h"
 #include "files/snapshot.h"
 #include "files/test_data_file.h"
+#include "i18n/file_error_text.h"
 #include "i18n/text_keys.h"
 #include "model/codec_chain.h"
 #include "model/new_configuration.h"
@@ -189,7 +190,7 @@ void Workspace::AcceptImage(const RadioImage& image, BandVariant band) {
 }
 
 void Workspace::TellFileError(std::string_view detail) {
-  prompter_.Tell(std::string(context_.Texts().BuiltIn(BuiltInText::FileError)) + "\n" + std::string(detail));
+  prompter_.Tell(FileErrorText(context_.Texts(), detail));
 }
 
 FileCommandResult Workspace::ExportBook(const CommuBook& book, const std::filesystem::path& path) {

@@ -11,6 +11,7 @@
 #include "cli/output_target.h"
 #include "cli/serial_loop.h"
 #include "cli/session.h"
+#include "compare/write_summary.h"
 #include "model/codec_chain.h"
 #include "posix/stop_signals.h"
 
@@ -224,10 +225,16 @@ int RunFleetWrite(const ParsedCommand& command, CommandIo& io) {
   FleetRun fleet(session.Context().Texts(), SerialLinksOn(*loop));
   FleetProgress progress(fleet, kWriting, io.Err, io.ErrIsTerminal);
   fleet.SetListener(&progress);
+  options.Changes = ChangesSinceLastRead(session.Context().Folders().BackupFolder(), workspace.Current(),
+                                         session.Context().Texts());
   if (const auto problem = fleet.StartWrite(ports, workspace.Current(), session.Context().Band(), options))
     return session.Fail(kName, *problem, kExitUsage);
   const bool cancelled = RunToTheEnd(fleet, progress, *loop);
-  PrintResults(fleet, kWriting, {}, io.Out);
+  // What each write changed since that radio's last read kept here.
+  std::vector<std::string> notes;
+  for (const FleetRadioStatus& radio : fleet.Radios())
+    notes.push_back(radio.Changes ? Readable(radio.Changes->Summary) : std::string());
+  PrintResults(fleet, kWriting, notes, io.Out);
   if (cancelled) return kExitCancelled;
   return fleet.Count(FleetState::Succeeded) == ports.size() ? kExitOk : kExitFailure;
 }

@@ -15,6 +15,7 @@
 #include "cli/command.h"
 #include "cli/link_driver.h"
 #include "cli/session.h"
+#include "compare/write_summary.h"
 #include "posix/stop_signals.h"
 
 namespace hvt::cli {
@@ -44,6 +45,9 @@ class RadioRun {
     if (command.Has("--password")) prompter.SetPassword(command.Value("--password"));
     radio_.SetProgressListener([&prompter](int percent) { prompter.ShowProgress(percent); });
     radio_.SetFinishedListener([this] { driver_->Wake(); });
+    // The write's confirmation says what it changes since the last read of the radio kept here.
+    radio_.SetWriteChanges(ChangesSinceLastRead(session_.Context().Folders().BackupFolder(),
+                                                workspace_.Current(), session_.Context().Texts()));
   }
 
   Session& CommandSession() { return session_; }
@@ -88,6 +92,9 @@ class RadioRun {
       Fail("the port " + portName_ + " could not be opened");
     } else if (!started) {
       Fail("nothing was transferred");
+    } else if (radio_.LastResult()->Declined) {
+      // The question line ends in its answer; as before the transfer, a declined write is no Ctrl+C.
+      Fail("the write was not confirmed; nothing was written");
     } else if (Cancelled() && radio_.LastResult()->Data.BlocksWritten) {
       Fail("cancelled: the radio now holds a partly written configuration; write it again", kExitCancelled);
     } else if (Cancelled()) {
@@ -146,7 +153,10 @@ class RadioRun {
   Workspace workspace_;
   std::string portName_;
   std::unique_ptr<LinkDriver> driver_;
-  bool Cancelled() const { return radio_.LastResult() && radio_.LastResult()->Cancelled; }
+  // Stopped by the user's Ctrl+C; a declined confirmation is a failure as it always was.
+  bool Cancelled() const {
+    return radio_.LastResult() && radio_.LastResult()->Cancelled && !radio_.LastResult()->Declined;
+  }
 
   RadioSession radio_;
   bool cancelRequested_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "i18n/file_error_text.h"
 #include "posix/file_io.h"
 #include "qt/app_folders.h"
 
@@ -13,7 +14,7 @@ Session::Session(CommandIo& io)
       prompter_(io.Err, io.Input, io.ErrIsTerminal) {}
 
 std::string Session::FileErrorLine(std::string_view detail) const {
-  return std::string(context_.Texts().BuiltIn(BuiltInText::FileError)) + "\n" + std::string(detail);
+  return FileErrorText(context_.Texts(), detail);
 }
 
 int Session::Fail(std::string_view command, std::string_view message, int exitCode) {

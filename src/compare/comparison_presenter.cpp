@@ -7,6 +7,7 @@
 
 #include "files/channel_csv.h"
 #include "files/configuration_file.h"
+#include "i18n/file_error_text.h"
 #include "i18n/fill_in.h"
 #include "posix/file_io.h"
 
@@ -204,7 +205,7 @@ bool ComparisonPresenter::ExportCsv() {
   if (!path) return false;
   const FileWriteResult written = WriteFileAtomically(*path, CsvText());
   if (!written) {
-    prompter_.Tell(std::string(texts.BuiltIn(BuiltInText::FileError)) + "\n" + written.Detail());
+    prompter_.Tell(FileErrorText(texts, written.Detail()));
     return false;
   }
   return true;

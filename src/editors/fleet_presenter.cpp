@@ -1,6 +1,8 @@
 #include "editors/fleet_presenter.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "i18n/fill_in.h"
@@ -12,14 +14,18 @@ namespace {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
+// The Changes column of a radio without a read to compare with; its tooltip says why.
+constexpr std::string_view kNoCount = "\u2014";
+
 }  // namespace
 
 FleetPresenter::FleetPresenter(const AppContext& context, const Workspace& workspace, Prompter& prompter,
-                               PortLister lister, FleetLinkMaker makeLink)
+                               PortLister lister, FleetLinkMaker makeLink, WriteChangesFinder changes)
     : context_(context),
       workspace_(workspace),
       prompter_(prompter),
       lister_(std::move(lister)),
+      changes_(std::move(changes)),
       run_(context.Texts(), std::move(makeLink)) {
   run_.SetListener(this);
   const LanguageTexts& texts = context.Texts();
@@ -28,6 +34,7 @@ FleetPresenter::FleetPresenter(const AppContext& context, const Workspace& works
   state_.DescriptionHeader = texts.BuiltIn(BuiltInText::FleetDescriptionHeader);
   state_.ProgressHeader = texts.BuiltIn(BuiltInText::FleetProgressHeader);
   state_.StateHeader = texts.BuiltIn(BuiltInText::FleetStateHeader);
+  state_.ChangesHeader = texts.BuiltIn(BuiltInText::FleetChangesHeader);
   state_.DetailHeader = texts.BuiltIn(BuiltInText::FleetDetailHeader);
   state_.VerifyText = texts.BuiltIn(BuiltInText::VerifyAfterWriting);
   state_.PasswordLabel = texts.BuiltIn(BuiltInText::FleetPassword);
@@ -89,6 +96,8 @@ bool FleetPresenter::Refresh() {
     row.Percent = old->Percent;
     row.Detail = old->Detail;
     row.DetailLine = old->DetailLine;
+    row.Changes = old->Changes;
+    row.ChangesDetail = old->ChangesDetail;
   }
   runRows_.clear();
   RenderControls();
@@ -138,7 +147,7 @@ bool FleetPresenter::Start() {
 
   std::vector<std::string> ports;
   for (const std::size_t row : rows) ports.push_back(state_.Rows[row].Port);
-  FleetOptions options{.Verify = state_.Verify.Checked, .Retries = state_.Retries};
+  FleetOptions options{.Verify = state_.Verify.Checked, .Retries = state_.Retries, .Changes = changes_};
   if (!state_.Password.Text.empty()) options.Password = state_.Password.Text;
 
   for (Row& row : state_.Rows) {
@@ -146,6 +155,8 @@ bool FleetPresenter::Start() {
     row.Percent = 0;
     row.Detail.clear();
     row.DetailLine.clear();
+    row.Changes.clear();
+    row.ChangesDetail.clear();
   }
   state_.Summary.clear();
   cancelling_ = false;
@@ -219,6 +230,10 @@ void FleetPresenter::RenderRow(std::size_t row, const FleetRadioStatus& status) 
   if (status.State == FleetState::Cancelled && shown.Detail.empty() && status.Percent > 0)
     shown.Detail = texts.BuiltIn(BuiltInText::FleetPartlyWritten);
   shown.DetailLine = FirstLine(shown.Detail);
+  if (status.Changes) {
+    shown.Changes = status.Changes->Count ? std::to_string(*status.Changes->Count) : std::string(kNoCount);
+    shown.ChangesDetail = status.Changes->Summary;
+  }
 }
 
 void FleetPresenter::OnRadioChanged(std::size_t index) {

@@ -15,8 +15,8 @@
 
 #include "app/app_context.h"
 #include "app/fleet_run.h"
-#include "editors/port_presenter.h"
 #include "app/workspace.h"
+#include "editors/port_presenter.h"
 #include "editors/presenter.h"
 
 namespace hvt {
@@ -33,6 +33,10 @@ class FleetPresenter final : private FleetListener {
     int Percent = 0;         // 0-100, for the bar
     std::string Detail;      // what the link told, in full
     std::string DetailLine;  // its first line, for the column
+    // What the write changes on this radio since its last read kept: the count, or a dash when
+    // there is none to compare with; empty until the radio has said who it is.
+    std::string Changes;
+    std::string ChangesDetail;  // the line a single write's confirmation would show
 
     bool operator==(const Row&) const = default;
   };
@@ -43,6 +47,7 @@ class FleetPresenter final : private FleetListener {
     std::string DescriptionHeader;
     std::string ProgressHeader;
     std::string StateHeader;
+    std::string ChangesHeader;
     std::string DetailHeader;
     std::vector<Row> Rows;
     std::string NoPorts;  // shown instead of the rows when there is none; empty otherwise
@@ -68,9 +73,10 @@ class FleetPresenter final : private FleetListener {
   };
 
   // `lister` gives the system's ports (the virtual radio among them is left out: it runs on a
-  // simulated clock); `makeLink` a port and timer for each radio of a run.
+  // simulated clock); `makeLink` a port and timer for each radio of a run; `changes` what a write
+  // changes on each radio (no Changes column without it).
   FleetPresenter(const AppContext& context, const Workspace& workspace, Prompter& prompter, PortLister lister,
-                 FleetLinkMaker makeLink);
+                 FleetLinkMaker makeLink, WriteChangesFinder changes = {});
   ~FleetPresenter() override;
 
   const ViewState& State() const { return state_; }
@@ -111,6 +117,7 @@ class FleetPresenter final : private FleetListener {
   const Workspace& workspace_;
   Prompter& prompter_;
   PortLister lister_;
+  WriteChangesFinder changes_;
   FleetRun run_;
   FleetListener* view_ = nullptr;
   std::vector<std::size_t> runRows_;  // the row of each radio of the run

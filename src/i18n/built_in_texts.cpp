@@ -173,7 +173,27 @@ constexpr std::array kPairs = {
     TextPair{BuiltInText::CompareClose, "Close", "关闭"},
     TextPair{BuiltInText::CompareRadio, "the radio", "电台"},
     TextPair{BuiltInText::CompareBackup, "the read of %1 at %2", "%2 读取的 %1"},
-    TextPair{BuiltInText::CompareUntitled, "this configuration", "当前配置"}};
+    TextPair{BuiltInText::CompareUntitled, "this configuration", "当前配置"},
+    TextPair{BuiltInText::WriteChangesMany, "This write makes %1 changes since %2.",
+             "与%2相比，本次写入有 %1 处改动。"},
+    TextPair{BuiltInText::WriteChangesOne, "This write makes 1 change since %1.",
+             "与%1相比，本次写入有 1 处改动。"},
+    TextPair{BuiltInText::WriteChangesNone, "This write changes nothing since %1.",
+             "与%1相比，本次写入没有改动。"},
+    TextPair{BuiltInText::WriteChangesNoBackup,
+             "No earlier read of this radio is kept, so the changes cannot be shown.",
+             "没有保存这台对讲机以前的读取，无法显示改动。"},
+    TextPair{BuiltInText::WriteChangesNoSerial,
+             "The radio has no serial number, so its earlier reads cannot be found and the changes cannot be "
+             "shown.",
+             "对讲机没有序列号，找不到以前的读取，无法显示改动。"},
+    TextPair{BuiltInText::WriteChangesUnreadable, "The changes cannot be shown: %1 cannot be opened (%2).",
+             "无法显示改动：%1 无法打开（%2）。"},
+    TextPair{BuiltInText::ShowChanges, "&Show Changes...", "显示改动(&S)..."},
+    TextPair{BuiltInText::FleetChangesHeader, "Changes", "改动"},
+    TextPair{BuiltInText::WriteCancelledUnchanged,
+             "The write was cancelled before any block was written. The radio was not changed.",
+             "写入已取消，尚未写入任何数据，对讲机未改变。"}};
 
 static_assert(
     [] {

@@ -137,6 +137,15 @@ enum class BuiltInText {
   CompareRadio,
   CompareBackup,  // %1: the radio's serial number, %2: the time of the read
   CompareUntitled,
+  WriteChangesMany,  // %1: how many changes, %2: the read compared with (CompareBackup)
+  WriteChangesOne,   // %1: the read compared with
+  WriteChangesNone,  // %1: the read compared with
+  WriteChangesNoBackup,
+  WriteChangesNoSerial,
+  WriteChangesUnreadable,  // %1: the read compared with, %2: why it cannot be opened
+  ShowChanges,
+  FleetChangesHeader,
+  WriteCancelledUnchanged,
 };
 
 // The Chinese text for Chinese, the English one for any other language.

@@ -13,7 +13,8 @@ namespace hvt {
 
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class PromptIcon { None, Information, Warning, Question, Critical };
-enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
+// Extra: the question's extra button (see AskWithCheckBox).
+enum class PromptAnswer { Ok, Cancel, Yes, No, Retry, Extra };
 
 class Prompter {
  public:
@@ -22,10 +23,16 @@ class Prompter {
   virtual PromptAnswer Ask(std::string_view text, PromptButtons buttons, PromptIcon icon) = 0;
 
   // A question with a check box under it; `checked` holds the box's state before and after. A
-  // prompter that shows no box leaves it as it is.
+  // prompter that shows no box leaves it as it is. A non-empty `extraButton` adds a button of that
+  // text beside the others, which answers Extra; a prompter that cannot offer it never answers so.
   virtual PromptAnswer AskWithCheckBox(std::string_view text, PromptButtons buttons, PromptIcon icon,
-                                       std::string_view /*checkBoxText*/, bool& /*checked*/) {
+                                       std::string_view /*checkBoxText*/, bool& /*checked*/,
+                                       std::string_view /*extraButton*/) {
     return Ask(text, buttons, icon);
+  }
+  PromptAnswer AskWithCheckBox(std::string_view text, PromptButtons buttons, PromptIcon icon,
+                               std::string_view checkBoxText, bool& checked) {
+    return AskWithCheckBox(text, buttons, icon, checkBoxText, checked, {});
   }
   void Tell(std::string_view text, PromptIcon icon = PromptIcon::None) {
     static_cast<void>(Ask(text, PromptButtons::Ok, icon));

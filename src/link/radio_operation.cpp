@@ -1,11 +1,14 @@
 #include "link/radio_operation.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "i18n/text_keys.h"
 #include "link/block_contents.h"
+#include "model/embedded_info.h"
 
 namespace hvt {
 
@@ -44,10 +47,10 @@ bool RadioOperation::StartRead(bool withTestData) {
 }
 
 bool RadioOperation::StartWrite(const WriteJob& job) {
-  bool verify = job.Verify;
-  if (!Begin(OperationKind::Write, job.TestData.has_value()) || (!job.Confirmed && !ConfirmWrite(verify)))
-    return false;
-  result_.Verified = verify;
+  if (!Begin(OperationKind::Write, job.TestData.has_value())) return false;
+  result_.Verified = job.Verify;
+  writeConfirmed_ = job.Confirmed;
+  findChanges_ = job.Changes;
   if (const auto failure = job.Encode(result_.Data.Image)) {
     std::string message(failure->Tag);
     if (!failure->Detail.empty()) message += "\r\n" + failure->Detail;
@@ -74,8 +77,12 @@ bool RadioOperation::Begin(OperationKind kind, bool withTestData) {
   result_.Success = false;
   result_.Cancelled = false;
   result_.Verified = false;
+  result_.Declined = false;
   result_.WithTestData = withTestData;
   result_.Data = {};
+  result_.Changes.reset();
+  writeConfirmed_ = false;
+  findChanges_ = nullptr;
   outcomeAddition_.clear();
   progress_.Reset();
   return true;
@@ -90,14 +97,33 @@ bool RadioOperation::Confirm(BuiltInText question) {
   return false;
 }
 
-bool RadioOperation::ConfirmWrite(bool& verify) {
-  if (prompter_.AskWithCheckBox(texts_.BuiltIn(BuiltInText::WriteConfirmation), PromptButtons::OkCancel,
-                                PromptIcon::Question, texts_.BuiltIn(BuiltInText::VerifyAfterWriting),
-                                verify) == PromptAnswer::Ok) {
-    return true;
+WriteConsent RadioOperation::ConfirmWrite() {
+  std::optional<WriteChanges> changes;
+  if (findChanges_) {
+    changes = findChanges_(DecodeEmbeddedInfo(result_.Data.Information).SerialNumber);
+    result_.Changes = *changes;
+    result_.Changes->Show = nullptr;
+    if (observer_ != nullptr) observer_->OnWriteChanges(*result_.Changes);
   }
-  engine_.ClosePort();
-  return false;
+  if (writeConfirmed_) return {.Go = true, .Verify = result_.Verified};
+
+  std::string question(texts_.BuiltIn(BuiltInText::WriteConfirmation));
+  if (changes && !changes->Summary.empty()) question += "\n" + changes->Summary;
+  const bool showable = changes && changes->Show;
+  const std::string_view showText = showable ? texts_.BuiltIn(BuiltInText::ShowChanges) : std::string_view();
+  bool verify = result_.Verified;
+  PromptAnswer answer = PromptAnswer::Cancel;
+  // The changes open over the question and it is asked again after them, the check box as it was.
+  while ((answer = prompter_.AskWithCheckBox(question, PromptButtons::OkCancel, PromptIcon::Question,
+                                             texts_.BuiltIn(BuiltInText::VerifyAfterWriting), verify,
+                                             showText)) == PromptAnswer::Extra &&
+         showable) {
+    changes->Show();
+  }
+  const bool go = answer == PromptAnswer::Ok;
+  result_.Verified = verify;
+  result_.Declined = !go;
+  return {.Go = go, .Verify = verify};
 }
 
 void RadioOperation::Run(BandVariant band) {
@@ -153,9 +179,14 @@ void RadioOperation::EndOperation(OperationOutcome outcome) {
     return {std::nullopt, text_key::ReadFailed};
   }();
   SetRunning(false);
-  // The owner of a cancelled write says what the radio holds now and offers to write again.
+  // The owner of a cancelled write says what the radio holds now and offers to write again; a
+  // write declined at its confirmation needs no word.
   if (result_.Cancelled) {
-    if (result_.Kind == OperationKind::Read) prompter_.Tell(texts_.BuiltIn(BuiltInText::ReadCancelled));
+    if (result_.Kind == OperationKind::Read) {
+      prompter_.Tell(texts_.BuiltIn(BuiltInText::ReadCancelled));
+    } else if (result_.Kind == OperationKind::Write && !result_.Declined && !result_.Data.BlocksWritten) {
+      prompter_.Tell(texts_.BuiltIn(BuiltInText::WriteCancelledUnchanged));
+    }
     return;
   }
   if (!result_.Data.DifferingBlocks.empty()) {

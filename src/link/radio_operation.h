@@ -11,10 +11,13 @@
 //   if (link.StartWrite(WriteJobFor(records, context.Band(), testArea))) ... likewise;
 //   link.StartInformationRead();                                    // no confirmation, no progress
 //
-// A Start* call opens the port (telling the user when it cannot), asks the confirmation (read
-// and write), prepares the image and the plan and sends the handshake; it returns false when the
-// operation did not start, and then nothing more happens. Afterwards the port's and the timer's
-// events drive the operation; the observer hears the progress and, exactly once, its end.
+// A Start* call opens the port (telling the user when it cannot), asks the read's confirmation,
+// prepares the image and the plan and sends the handshake; it returns false when the operation
+// did not start, and then nothing more happens. A write asks its confirmation later, once the
+// radio has given its serial number and before the first block, so that it can say what the
+// write will change on this radio since the last read of it; declined, it ends as cancelled with
+// nothing written. Afterwards the port's and the timer's events drive the operation; the
+// observer hears the progress and, exactly once, its end.
 // OnFinished can come before Start* returns (when the very first send fails): decide on the
 // progress window by IsRunning(), not by the return value alone.
 //
@@ -25,10 +28,12 @@
 // wrong password) and that a write has changed part of the radio; after Cancel in the Retry
 // question, which has said what went wrong, only the last of these is told.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "i18n/language_texts.h"
 #include "i18n/prompter.h"
@@ -44,16 +49,33 @@
 
 namespace hvt {
 
+// What a write will change on the radio since the last read of it that the owner keeps.
+struct WriteChanges {
+  std::optional<std::size_t> Count;  // the differences; none when no read of the radio is kept
+  std::string Summary;               // the line the confirmation adds
+  std::function<void()> Show;        // shows the changes one by one; empty when there are none to show
+};
+
+// Finds the changes from the radio's serial number (empty when the radio has none). The link
+// itself keeps no reads: the owner of the write brings this.
+using WriteChangesFinder = std::function<WriteChanges(std::string_view serialNumber)>;
+
 struct OperationResult {
   OperationKind Kind = OperationKind::Read;
   bool Success = false;
-  bool Cancelled = false;  // the user stopped it; a cancelled write changed part of the radio
-  bool Verified = false;   // a write that read its blocks back (Data.DifferingBlocks: what differed)
+  // The user stopped it; a cancelled write changed part of the radio when Data.BlocksWritten.
+  bool Cancelled = false;
+  bool Declined = false;  // a cancelled write whose confirmation the user declined: nothing was sent
+  bool Verified = false;  // a write that read its blocks back (Data.DifferingBlocks: what differed)
   bool WithTestData = false;
   // Read: the image as received (after a failure: whatever arrived), the test-data area when
   // WithTestData. Write: the image and area as sent. Information read: Data.Information.
   // Data.Identity: the radio's identification, when one arrived, also when it was refused.
+  // A read or write that got past the password also has the serial number's block in
+  // Data.Information.
   ExchangeData Data;
+  // A write given a WriteChangesFinder: what it found (without Show), once the radio was known.
+  std::optional<WriteChanges> Changes;
 };
 
 class RadioOperationObserver {
@@ -67,6 +89,9 @@ class RadioOperationObserver {
   // Whenever IsRunning() changes: true once the conversation starts, false once the operation no
   // longer counts as running (after OnFinished, before the outcome message).
   virtual void OnRunningChanged(bool running) { static_cast<void>(running); }
+  // A write with a WriteChangesFinder has found what it will change (without Show), before its
+  // confirmation and its first block.
+  virtual void OnWriteChanges(const WriteChanges& changes) { static_cast<void>(changes); }
 };
 
 struct WriteJob {
@@ -82,6 +107,9 @@ struct WriteJob {
   bool Confirmed = false;
   // Read the written blocks back and compare them; the confirmation's check box starts with it.
   bool Verify = false;
+  // What the write will change on the radio, for its confirmation (and "Show changes"); none
+  // when empty.
+  WriteChangesFinder Changes;
 };
 
 // The write of a whole configuration through the encode chain.
@@ -132,10 +160,10 @@ class RadioOperation final : private ExchangeOwner {
  private:
   bool Begin(OperationKind kind, bool withTestData);
   bool Confirm(BuiltInText question);
-  bool ConfirmWrite(bool& verify);
   void Run(BandVariant band);
   void SetRunning(bool running);
 
+  WriteConsent ConfirmWrite() override;
   void ProgressRestarts() override;
   void CountBlock() override;
   void EndOperation(OperationOutcome outcome) override;
@@ -151,6 +179,8 @@ class RadioOperation final : private ExchangeOwner {
   OperationResult result_;
   RadioOperationObserver* observer_ = nullptr;
   bool running_ = false;
+  bool writeConfirmed_ = false;  // the running write was agreed to before it started
+  WriteChangesFinder findChanges_;
   std::string outcomeAddition_;
 };
 

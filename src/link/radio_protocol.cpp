@@ -26,8 +26,11 @@
 // reads and compares each reply with what it sent; the blocks that differ make the operation fail
 // after the end packet. A Retry during this read-back resumes it, not the writing.
 //
-// A read also fetches the information block's serial-number block (0x3B20) right after the
-// password block, so that the configuration read can be kept under the radio's serial number.
+// A read or write also fetches the information block's serial-number block (0x3B20) right after
+// the password block, once per operation: a read is kept under the radio's serial number, and a
+// write asks its confirmation only now, when the owner can tell what it will change on this
+// radio. Nothing has been written while the question is open; declined, only the end packet
+// follows and the operation ends as cancelled. A write agreed to beforehand is not asked.
 //
 // The position is the radio address of the block in flight. A step advances it by one block and
 // lets the plan move it past skipped ranges; a read's first step after the bitmaps builds the rest
@@ -36,8 +39,9 @@
 // information block (0x3B00-0x3BFF), the image (a < 0x3F80) or the test-data area.
 //
 // After three unanswered sends the user chooses Retry or Cancel. Retry restarts from the
-// handshake with position and progress kept; the block whose exchange failed is then sent again,
-// so a resumed read leaves no hole and a resumed write leaves no block unwritten. An end packet
+// handshake with position and progress kept, and without fetching the serial number's block or
+// asking the confirmation again once they are done; the block whose exchange failed is then sent
+// again, so a resumed read leaves no hole and a resumed write leaves no block unwritten. An end packet
 // that stays unanswered still ends the operation successfully: every block was acknowledged.
 // A right password typed in the dialog also restarts from the handshake, which then passes.
 // A packet that cannot be sent at all (the port is gone) ends the operation as failed, except
@@ -51,9 +55,10 @@
 // programming mode; a radio that stayed silent gets nothing more. The operation then ends as
 // cancelled. A read cancelled this way keeps nothing; a write has changed part of the radio.
 //
-// The dialogs (identity messages, password, Retry/Cancel) are synchronous Prompter calls made with
-// the wait stopped; the states PasswordQuestion and RetryQuestion hold while they are open, so
-// input that arrives meanwhile matches no row and is ignored.
+// The dialogs (identity messages, password, the write's confirmation, Retry/Cancel) are
+// synchronous calls made with the wait stopped; the states PasswordQuestion, WriteQuestion and
+// RetryQuestion hold while they are open, so input that arrives meanwhile matches no row and is
+// ignored.
 
 #include "link/radio_protocol.h"
 
@@ -92,10 +97,12 @@ constexpr unsigned Bit(State state) { return 1U << static_cast<unsigned>(state);
 constexpr unsigned Bit(OperationKind kind) { return 1U << static_cast<unsigned>(kind); }
 
 constexpr unsigned kAwaitingData = Bit(State::HandshakeSent) | Bit(State::IdentificationRequested) |
-                                   Bit(State::PasswordRequested) | Bit(State::Transfer);
+                                   Bit(State::PasswordRequested) | Bit(State::SerialRequested) |
+                                   Bit(State::Transfer);
 constexpr unsigned kAny =
     Bit(OperationKind::Read) | Bit(OperationKind::Write) | Bit(OperationKind::InformationRead);
 constexpr unsigned kReadOrWrite = Bit(OperationKind::Read) | Bit(OperationKind::Write);
+constexpr unsigned kRead = Bit(OperationKind::Read);
 constexpr unsigned kReading = Bit(OperationKind::Read) | Bit(OperationKind::InformationRead);
 constexpr unsigned kWrite = Bit(OperationKind::Write);
 constexpr unsigned kInformation = Bit(OperationKind::InformationRead);
@@ -114,34 +121,39 @@ struct RadioProtocol::Transition {
 // SendFailed, and a step may fire PlanExhausted. Events that match no row are ignored.
 // clang-format off
 const RadioProtocol::Transition RadioProtocol::kTransitions[] = {
-//  from                                  event                     operations    to                              action
-  {Bit(State::Idle),                    Event::Start,             kAny,         State::HandshakeSent,           &RadioProtocol::SendHandshake},
-  {Bit(State::HandshakeSent),           Event::HandshakeReply,    kReadOrWrite, State::IdentificationRequested, &RadioProtocol::ShowZeroAndRequestIdentification},
-  {Bit(State::HandshakeSent),           Event::HandshakeReply,    kInformation, State::IdentificationRequested, &RadioProtocol::RequestIdentification},
-  {Bit(State::IdentificationRequested), Event::IdentityAccepted,  kReadOrWrite, State::PasswordRequested,       &RadioProtocol::RequestPasswordBlock},
-  {Bit(State::IdentificationRequested), Event::IdentityAccepted,  kInformation, State::Transfer,                &RadioProtocol::ResumeTransfer},
-  {Bit(State::IdentificationRequested), Event::IdentityRejected,  kAny,         State::Idle,                    &RadioProtocol::RejectIdentity},
-  {Bit(State::PasswordRequested),       Event::PasswordAccepted,  kReadOrWrite, State::Transfer,                &RadioProtocol::ResumeTransfer},
-  {Bit(State::PasswordRequested),       Event::PasswordUnknown,   kReadOrWrite, State::PasswordQuestion,        &RadioProtocol::AskPassword},
-  {Bit(State::PasswordQuestion),        Event::PasswordRight,     kReadOrWrite, State::HandshakeSent,           &RadioProtocol::SendHandshake},
-  {Bit(State::PasswordQuestion),        Event::PasswordWrong,     kReadOrWrite, State::Idle,                    &RadioProtocol::EndPasswordWrong},
-  {Bit(State::PasswordQuestion),        Event::PasswordCancelled, kReadOrWrite, State::Idle,                    &RadioProtocol::EndFailed},
-  {Bit(State::Transfer),                Event::BlockReply,        kReading,     State::Transfer,                &RadioProtocol::StoreBlockAndReadStep},
-  {Bit(State::Transfer),                Event::Ack,               kWrite,       State::Transfer,                &RadioProtocol::WriteStep},
-  {Bit(State::Transfer),                Event::BlockReply,        kWrite,       State::Transfer,                &RadioProtocol::CompareBlockAndReadStep},
-  {Bit(State::Transfer),                Event::PlanExhausted,     kAny,         State::Ending,                  &RadioProtocol::SendEnd},
-  {Bit(State::Ending),                  Event::Ack,               kAny,         State::Idle,                    &RadioProtocol::EndCompleted},
-  {kAwaitingData,                       Event::Unanswered,        kAny,         State::RetryQuestion,           &RadioProtocol::AskRetry},
-  {Bit(State::RetryQuestion),           Event::Retry,             kAny,         State::HandshakeSent,           &RadioProtocol::SendHandshake},
-  {Bit(State::RetryQuestion),           Event::Cancel,            kAny,         State::Idle,                    &RadioProtocol::EndRetryDeclined},
-  {Bit(State::Ending),                  Event::Unanswered,        kAny,         State::Idle,                    &RadioProtocol::EndCompleted},
-  {kAwaitingData,                       Event::SendFailed,        kAny,         State::Idle,                    &RadioProtocol::EndPortFailed},
-  {Bit(State::Ending),                  Event::SendFailed,        kAny,         State::Idle,                    &RadioProtocol::EndCompleted},
-  {kAwaitingData,                       Event::CancelAnswered,    kAny,         State::Cancelling,              &RadioProtocol::SendLastEnd},
-  {kAwaitingData,                       Event::CancelUnanswered,  kAny,         State::Idle,                    &RadioProtocol::EndCancelled},
-  {Bit(State::Cancelling),              Event::Ack,               kAny,         State::Idle,                    &RadioProtocol::EndCancelled},
-  {Bit(State::Cancelling),              Event::Unanswered,        kAny,         State::Idle,                    &RadioProtocol::EndCancelled},
-  {Bit(State::Cancelling),              Event::SendFailed,        kAny,         State::Idle,                    &RadioProtocol::EndCancelled},
+// from                                  event                               operations    to                              action
+  {Bit(State::Idle),                    Event::Start,                       kAny,         State::HandshakeSent,           &RadioProtocol::SendHandshake},
+  {Bit(State::HandshakeSent),           Event::HandshakeReply,              kReadOrWrite, State::IdentificationRequested, &RadioProtocol::ShowZeroAndRequestIdentification},
+  {Bit(State::HandshakeSent),           Event::HandshakeReply,              kInformation, State::IdentificationRequested, &RadioProtocol::RequestIdentification},
+  {Bit(State::IdentificationRequested), Event::IdentityAccepted,            kReadOrWrite, State::PasswordRequested,       &RadioProtocol::RequestPasswordBlock},
+  {Bit(State::IdentificationRequested), Event::IdentityAccepted,            kInformation, State::Transfer,                &RadioProtocol::ResumeTransfer},
+  {Bit(State::IdentificationRequested), Event::IdentityRejected,            kAny,         State::Idle,                    &RadioProtocol::RejectIdentity},
+  {Bit(State::PasswordRequested),       Event::PasswordAccepted,            kReadOrWrite, State::SerialRequested,         &RadioProtocol::RequestSerialBlock},
+  {Bit(State::PasswordRequested),       Event::PasswordAcceptedSerialKnown, kReadOrWrite, State::Transfer,                &RadioProtocol::ResumeTransfer},
+  {Bit(State::PasswordRequested),       Event::PasswordUnknown,             kReadOrWrite, State::PasswordQuestion,        &RadioProtocol::AskPassword},
+  {Bit(State::PasswordQuestion),        Event::PasswordRight,               kReadOrWrite, State::HandshakeSent,           &RadioProtocol::SendHandshake},
+  {Bit(State::PasswordQuestion),        Event::PasswordWrong,               kReadOrWrite, State::Idle,                    &RadioProtocol::EndPasswordWrong},
+  {Bit(State::PasswordQuestion),        Event::PasswordCancelled,           kReadOrWrite, State::Idle,                    &RadioProtocol::EndFailed},
+  {Bit(State::SerialRequested),         Event::SerialReply,                 kRead,        State::Transfer,                &RadioProtocol::StoreSerialAndResume},
+  {Bit(State::SerialRequested),         Event::SerialReply,                 kWrite,       State::WriteQuestion,           &RadioProtocol::StoreSerialAndConfirm},
+  {Bit(State::WriteQuestion),           Event::WriteConfirmed,              kWrite,       State::Transfer,                &RadioProtocol::ResumeTransfer},
+  {Bit(State::WriteQuestion),           Event::WriteDeclined,               kWrite,       State::Cancelling,              &RadioProtocol::SendEnd},
+  {Bit(State::Transfer),                Event::BlockReply,                  kReading,     State::Transfer,                &RadioProtocol::StoreBlockAndReadStep},
+  {Bit(State::Transfer),                Event::Ack,                         kWrite,       State::Transfer,                &RadioProtocol::WriteStep},
+  {Bit(State::Transfer),                Event::BlockReply,                  kWrite,       State::Transfer,                &RadioProtocol::CompareBlockAndReadStep},
+  {Bit(State::Transfer),                Event::PlanExhausted,               kAny,         State::Ending,                  &RadioProtocol::SendEnd},
+  {Bit(State::Ending),                  Event::Ack,                         kAny,         State::Idle,                    &RadioProtocol::EndCompleted},
+  {kAwaitingData,                       Event::Unanswered,                  kAny,         State::RetryQuestion,           &RadioProtocol::AskRetry},
+  {Bit(State::RetryQuestion),           Event::Retry,                       kAny,         State::HandshakeSent,           &RadioProtocol::SendHandshake},
+  {Bit(State::RetryQuestion),           Event::Cancel,                      kAny,         State::Idle,                    &RadioProtocol::EndRetryDeclined},
+  {Bit(State::Ending),                  Event::Unanswered,                  kAny,         State::Idle,                    &RadioProtocol::EndCompleted},
+  {kAwaitingData,                       Event::SendFailed,                  kAny,         State::Idle,                    &RadioProtocol::EndPortFailed},
+  {Bit(State::Ending),                  Event::SendFailed,                  kAny,         State::Idle,                    &RadioProtocol::EndCompleted},
+  {kAwaitingData,                       Event::CancelAnswered,              kAny,         State::Cancelling,              &RadioProtocol::SendLastEnd},
+  {kAwaitingData,                       Event::CancelUnanswered,            kAny,         State::Idle,                    &RadioProtocol::EndCancelled},
+  {Bit(State::Cancelling),              Event::Ack,                         kAny,         State::Idle,                    &RadioProtocol::EndCancelled},
+  {Bit(State::Cancelling),              Event::Unanswered,                  kAny,         State::Idle,                    &RadioProtocol::EndCancelled},
+  {Bit(State::Cancelling),              Event::SendFailed,                  kAny,         State::Idle,                    &RadioProtocol::EndCancelled},
 };
 // clang-format on
 
@@ -318,8 +330,15 @@ std::optional<RadioProtocol::Event> RadioProtocol::Recognise(std::span<const std
       const auto block = ParseBlockReply(chunk, echo);
       if (!block || block->Address != kPasswordBlockAddress) return std::nullopt;
       radioPassword_ = RadioPassword(block->Data);
-      return PasswordAccepted(radioPassword_, password_.Text()) ? Event::PasswordAccepted
-                                                                : Event::PasswordUnknown;
+      if (!PasswordAccepted(radioPassword_, password_.Text())) return Event::PasswordUnknown;
+      return serialBlockRead_ ? Event::PasswordAcceptedSerialKnown : Event::PasswordAccepted;
+    }
+    case State::SerialRequested: {
+      const auto block = ParseBlockReply(chunk, echo);
+      if (!block || block->Address != kSerialNumberBlockAddress || block->Length != kBlockSize)
+        return std::nullopt;
+      receivedBlock_ = block->Data;
+      return Event::SerialReply;
     }
     case State::Transfer: {
       if (setup_.Kind == OperationKind::Write && !verifying_) {
@@ -338,6 +357,7 @@ std::optional<RadioProtocol::Event> RadioProtocol::Recognise(std::span<const std
       return IsBareAck(chunk, echo) ? std::optional(Event::Ack) : std::nullopt;
     case State::Idle:
     case State::PasswordQuestion:
+    case State::WriteQuestion:
     case State::RetryQuestion:
       return std::nullopt;
   }
@@ -385,12 +405,26 @@ void RadioProtocol::AskPassword() {
   }
 }
 
+void RadioProtocol::RequestSerialBlock() { Send(ReadRequest(kSerialNumberBlockAddress), kBlockReplyLength); }
+
+void RadioProtocol::StoreSerialBlock() {
+  std::ranges::copy(receivedBlock_, BlockStore(*data_, kSerialNumberBlockAddress).begin());
+  serialBlockRead_ = true;
+}
+
+void RadioProtocol::StoreSerialAndResume() {
+  StoreSerialBlock();
+  ResumeTransfer();
+}
+
+void RadioProtocol::StoreSerialAndConfirm() {
+  StoreSerialBlock();
+  const WriteConsent consent = owner_->ConfirmWrite();
+  setup_.Verify = consent.Verify;
+  Fire(consent.Go ? Event::WriteConfirmed : Event::WriteDeclined);
+}
+
 void RadioProtocol::ResumeTransfer() {
-  if (!blockInFlight_ && setup_.Kind == OperationKind::Read && !serialBlockRead_) {
-    position_ = kSerialNumberBlockAddress;
-    RequestBlock();
-    return;
-  }
   const bool writing = setup_.Kind == OperationKind::Write && !verifying_;
   if (!blockInFlight_) {
     writing ? WriteStep() : ReadStep();
@@ -403,10 +437,6 @@ void RadioProtocol::ResumeTransfer() {
 
 void RadioProtocol::StoreBlockAndReadStep() {
   std::ranges::copy(receivedBlock_, BlockStore(*data_, position_).begin());
-  if (position_ == kSerialNumberBlockAddress && setup_.Kind == OperationKind::Read) {
-    serialBlockRead_ = true;
-    position_ = -kBlockSize;  // the plan starts from the beginning
-  }
   ReadStep();
 }
 

@@ -66,10 +66,19 @@ struct ExchangeData {
 // whole block there, so a stray address can never write past a store.
 std::span<std::uint8_t> BlockStore(ExchangeData& data, std::int32_t address);
 
+// The user's answer to a write's confirmation.
+struct WriteConsent {
+  bool Go = false;
+  bool Verify = false;  // read the written blocks back
+};
+
 // What the conversation reports to the operation that started it.
 class ExchangeOwner {
  public:
   virtual ~ExchangeOwner() = default;
+  // A write has the radio's serial-number block in the information block and has sent no block
+  // yet: whether to go on. The radio waits meanwhile.
+  virtual WriteConsent ConfirmWrite() = 0;
   // A read or write has reached the identification: progress shows 0 % again.
   virtual void ProgressRestarts() = 0;
   // One block step of a read (under the full plan) or of a write.
@@ -93,6 +102,8 @@ class RadioProtocol final : public PacketEngineClient {
     IdentificationRequested,
     PasswordRequested,
     PasswordQuestion,  // the password dialog is open
+    SerialRequested,   // the serial number's block, once per operation
+    WriteQuestion,     // a write's confirmation is open
     Transfer,
     RetryQuestion,  // the Retry/Cancel question is open
     Ending,
@@ -123,10 +134,14 @@ class RadioProtocol final : public PacketEngineClient {
     IdentityAccepted,
     IdentityRejected,
     PasswordAccepted,
+    PasswordAcceptedSerialKnown,  // after a restart: the serial number's block came already
     PasswordUnknown,
     PasswordRight,
     PasswordWrong,
     PasswordCancelled,
+    SerialReply,
+    WriteConfirmed,
+    WriteDeclined,
     BlockReply,
     Ack,
     PlanExhausted,
@@ -151,6 +166,9 @@ class RadioProtocol final : public PacketEngineClient {
   void RejectIdentity();
   void RequestPasswordBlock();
   void AskPassword();
+  void RequestSerialBlock();
+  void StoreSerialAndResume();
+  void StoreSerialAndConfirm();
   void ResumeTransfer();
   void StoreBlockAndReadStep();
   void CompareBlockAndReadStep();
@@ -165,6 +183,7 @@ class RadioProtocol final : public PacketEngineClient {
   void EndRetryDeclined();
   void EndPortFailed();
 
+  void StoreSerialBlock();
   void ReadStep();
   bool PassedLastBlock();
   void RequestBlock();

@@ -20,10 +20,12 @@ class DrawingPrompter final : public Prompter {
     Draw();
     return shown_.Ask(text, buttons, icon);
   }
+  using Prompter::AskWithCheckBox;
   PromptAnswer AskWithCheckBox(std::string_view text, PromptButtons buttons, PromptIcon icon,
-                               std::string_view checkBoxText, bool& checked) override {
+                               std::string_view checkBoxText, bool& checked,
+                               std::string_view extraButton) override {
     Draw();
-    return shown_.AskWithCheckBox(text, buttons, icon, checkBoxText, checked);
+    return shown_.AskWithCheckBox(text, buttons, icon, checkBoxText, checked, extraButton);
   }
   PromptAnswer AskWithReport(std::string_view text, std::string_view report, PromptButtons buttons,
                              PromptIcon icon) override {

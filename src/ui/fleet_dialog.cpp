@@ -18,6 +18,7 @@
 #include <memory>
 #include <utility>
 
+#include "compare/write_summary.h"
 #include "qt/qt_reply_timer.h"
 #include "qt/serial_link_port.h"
 #include "qt/serial_ports.h"
@@ -42,7 +43,10 @@ FleetLink SerialFleetLink(const std::string& port) {
 
 FleetDialog::FleetDialog(QWidget* parent, const AppContext& context, const Workspace& workspace,
                          Prompter& prompter, PortLister lister)
-    : QDialog(parent), presenter_(context, workspace, prompter, std::move(lister), SerialFleetLink) {
+    : QDialog(parent),
+      presenter_(
+          context, workspace, prompter, std::move(lister), SerialFleetLink,
+          ChangesSinceLastRead(context.Folders().BackupFolder(), workspace.Current(), context.Texts())) {
   const FleetPresenter::ViewState& state = presenter_.State();
   setObjectName(QStringLiteral("fleetDialog"));
   setWindowTitle(ToQString(state.Title));
@@ -55,6 +59,7 @@ FleetDialog::FleetDialog(QWidget* parent, const AppContext& context, const Works
        .LeftAligned = [](int) { return true; },
        .ToolTip =
            [this](int row, int column) {
+             if (column == kChangesColumn) return ShownRow(row).ChangesDetail;
              return column == kStateColumn || column == kDetailColumn ? ShownRow(row).Detail : std::string();
            },
        .Check = [this](int row, int column) -> std::optional<CheckField> {
@@ -185,6 +190,8 @@ std::string FleetDialog::CellText(int row, int column) const {
       return shown.Description;
     case kStateColumn:
       return shown.StateText;
+    case kChangesColumn:
+      return shown.Changes;
     case kDetailColumn:
       return shown.DetailLine;
     default:
@@ -203,6 +210,8 @@ std::string FleetDialog::HeaderText(int column) const {
       return state.ProgressHeader;
     case kStateColumn:
       return state.StateHeader;
+    case kChangesColumn:
+      return state.ChangesHeader;
     default:
       return state.DetailHeader;
   }

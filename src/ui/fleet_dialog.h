@@ -1,8 +1,9 @@
 #pragma once
 
-// Program > Write to Several Radios: a row per serial port with a check box, a bar, the state and
-// the link's message; the run's options; Start, Cancel and Close. The radios are written on the
-// event loop while the window stays responsive; closing it during a run asks whether to stop.
+// Program > Write to Several Radios: a row per serial port with a check box, a bar, the state, what
+// the write changes on that radio since its last read, and the link's message; the run's options; Start,
+// Cancel and Close. The radios are written on the event loop while the window stays responsive; closing it
+// during a run asks whether to stop.
 
 #include <QDialog>
 #include <QTimer>
@@ -23,7 +24,15 @@ class FleetDialog final : public QDialog, private FleetListener {
   Q_OBJECT
 
  public:
-  enum Column { kPortColumn, kDescriptionColumn, kProgressColumn, kStateColumn, kDetailColumn, kColumnCount };
+  enum Column {
+    kPortColumn,
+    kDescriptionColumn,
+    kProgressColumn,
+    kStateColumn,
+    kChangesColumn,
+    kDetailColumn,
+    kColumnCount
+  };
 
   // `lister` gives the ports as the system offers them; the list is read again while no run goes.
   FleetDialog(QWidget* parent, const AppContext& context, const Workspace& workspace, Prompter& prompter,

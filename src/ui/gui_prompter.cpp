@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <utility>
 
@@ -86,12 +87,17 @@ PromptAnswer GuiPrompter::Ask(std::string_view text, PromptButtons buttons, Prom
 }
 
 PromptAnswer GuiPrompter::AskWithCheckBox(std::string_view text, PromptButtons buttons, PromptIcon icon,
-                                          std::string_view checkBoxText, bool& checked) {
+                                          std::string_view checkBoxText, bool& checked,
+                                          std::string_view extraButton) {
   QMessageBox box(IconOf(icon), title_, ToQString(text), ButtonsOf(buttons), Parent());
   auto* checkBox = new QCheckBox(ToQString(checkBoxText), &box);
   checkBox->setChecked(checked);
   box.setCheckBox(checkBox);
-  const PromptAnswer answer = Show(box, buttons);
+  QPushButton* extra =
+      extraButton.empty() ? nullptr : box.addButton(ToQString(extraButton), QMessageBox::ActionRole);
+  if (extra != nullptr) extra->setObjectName(QStringLiteral("promptExtraButton"));
+  PromptAnswer answer = Show(box, buttons);
+  if (extra != nullptr && box.clickedButton() == extra) answer = PromptAnswer::Extra;
   checked = checkBox->isChecked();
   return answer;
 }

@@ -23,8 +23,11 @@ class GuiPrompter final : public Prompter {
   void SetParent(QWidget* parent) { parent_ = parent; }
 
   PromptAnswer Ask(std::string_view text, PromptButtons buttons, PromptIcon icon) override;
+  using Prompter::AskWithCheckBox;
+  // The extra button sits with the others and closes the box as they do.
   PromptAnswer AskWithCheckBox(std::string_view text, PromptButtons buttons, PromptIcon icon,
-                               std::string_view checkBoxText, bool& checked) override;
+                               std::string_view checkBoxText, bool& checked,
+                               std::string_view extraButton) override;
   // The report under the message, already open: a read-only text that scrolls and copies.
   PromptAnswer AskWithReport(std::string_view text, std::string_view report, PromptButtons buttons,
                              PromptIcon icon) override;

@@ -53,6 +53,7 @@
 #include "ui/test_data_dialog.h"
 #include "ui/two_tone_dialog.h"
 #include "ui/view_helpers.h"
+#include "ui/write_changes.h"
 
 namespace hvt {
 
@@ -133,12 +134,14 @@ MainWindow::MainWindow(AppContext& context, Workspace& workspace, Prompter& prom
   session_.SetProgressListener([this](int percent) { OnRadioProgress(percent); });
   session_.SetFinishedListener([this] { OnRadioFinished(); });
   session_.SetStateListener([this](SessionState) { RenderCommands(); });
+  session_.SetWriteChanges(WriteChangesWithWindow(this, context_, workspace_, prompter_));
 }
 
 MainWindow::~MainWindow() {
   session_.SetProgressListener(nullptr);
   session_.SetFinishedListener(nullptr);
   session_.SetStateListener(nullptr);
+  session_.SetWriteChanges(nullptr);
 }
 
 void MainWindow::BuildActions() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "i18n/caption_title.h"
+#include "i18n/file_error_text.h"
 #include "i18n/text_keys.h"
 #include "ui/view_helpers.h"
 
@@ -187,10 +188,6 @@ PrintDrawn DrawOn(QPagedPaintDevice& device, int resolution, const PrintLayout& 
   return drawn;
 }
 
-std::string FileError(const LanguageTexts& texts, const std::string& detail) {
-  return std::string(texts.BuiltIn(BuiltInText::FileError)) + "\n" + detail;
-}
-
 }  // namespace
 
 PrintLayout LayoutOf(const PrintContent& content, const LanguageTexts& texts) {
@@ -277,7 +274,7 @@ bool ExportPdf(const PrintLayout& layout, const std::string& title, const std::f
   if (!path) return false;
   const FileWriteResult written = WritePdf(*path, layout, title);
   if (!written) {
-    prompter.Tell(FileError(texts, written.Detail()));
+    prompter.Tell(FileErrorText(texts, written.Detail()));
     return false;
   }
   return true;

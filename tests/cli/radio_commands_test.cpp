@@ -10,6 +10,7 @@
 #include "files/configuration_file.h"
 #include "posix/file_io.h"
 #include "radio/virtual_radio.h"
+#include "support/file_bytes.h"
 
 namespace hvt::cli {
 namespace {
@@ -209,6 +210,49 @@ TEST_F(RadioCommands, FleetRefusesWhatCannotRunBeforeAskingOrTouchingAPort) {
     EXPECT_TRUE(outcome.Out.empty()) << c.Message;
   }
   EXPECT_FALSE(fs::exists(At("batch")));
+}
+
+// The line of the write's question says what the write changes on the radio since the last read
+// of it kept here; --yes answers it, and without a terminal nor --yes it is declined and nothing
+// is written.
+TEST_F(RadioCommands, WriteSaysWhatItChangesSinceTheLastReadBeforeItWrites) {
+  const std::string question = "hvt7300-cli: Write data to radio. Do you wish continue? ";
+  const auto line = [](const std::string& err, const std::string& start) {
+    const auto at = err.find(start);
+    return at == std::string::npos ? std::string() : err.substr(at, err.find('\n', at) - at);
+  };
+  Outcome first = Cli({"write", "--port", "virtual", "--yes", At("mine.dat")});
+  ASSERT_EQ(first.Exit, 0) << first.Err;
+  EXPECT_EQ(line(first.Err, question),
+            question + "No earlier read of this radio is kept, so the changes cannot be shown. [OK]");
+
+  ASSERT_EQ(Cli({"read", "--port", "virtual", "--yes", "-o", At("back.dat")}).Exit, 0);
+  Configuration mine;
+  ASSERT_EQ(ReadConfigurationFile(At("mine.dat"), mine), FileCheck::Ok);
+  mine.Channels.Find(1)->Name = std::string("OURS");
+  mine.Options.SquelchLevelA = static_cast<std::int16_t>(mine.Options.SquelchLevelA == 3 ? 4 : 3);
+  ASSERT_EQ(WriteConfigurationFile(At("mine.dat"), mine), FileCheck::Ok);
+  const auto memory = [this] { return FileBytes(At("virtual-radio.mem")); };
+  const auto before = memory();
+
+  const Outcome declined = Cli({"write", "--port", "virtual", At("mine.dat")});
+  EXPECT_EQ(declined.Exit, 1) << declined.Err;
+  const std::string said = line(declined.Err, question);
+  EXPECT_TRUE(
+      said.starts_with(question + "This write makes 2 changes since the read of 2024030500000001 at "))
+      << said;
+  EXPECT_TRUE(said.ends_with(". [Cancel] (no terminal to ask: --yes answers OK)")) << said;
+  EXPECT_NE(declined.Err.find("hvt7300-cli write: the write was not confirmed; nothing was written"),
+            std::string::npos)
+      << declined.Err;
+  EXPECT_EQ(declined.Err.find("partly"), std::string::npos) << declined.Err;
+  EXPECT_EQ(memory(), before) << "nothing was written";
+
+  const Outcome written = Cli({"write", "--port", "virtual", "--yes", At("mine.dat")});
+  ASSERT_EQ(written.Exit, 0) << written.Err;
+  const std::string summary = said.substr(0, said.find(" [Cancel]"));
+  EXPECT_EQ(line(written.Err, question), summary + " [OK]") << "the same changes, still";
+  EXPECT_NE(memory(), before);
 }
 
 TEST_F(RadioCommands, ProgressWithoutATerminalIsALineForEachTenth) {

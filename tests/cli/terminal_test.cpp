@@ -226,7 +226,8 @@ TEST_F(ToolOnATerminal, ARadioThatStopsAnsweringIsToldOnceAndAPartWrittenRadioIs
 }
 
 // Three radios at once over real (pseudo-terminal) ports, one of them silent: the other two are
-// written, the table says which failed and why, and the exit code says not all succeeded.
+// written, the table says which failed and why and what each write changed, and the exit code
+// says not all succeeded.
 TEST_F(ToolOnATerminal, FleetWritesTheAnsweringRadiosAndReportsTheSilentOne) {
   ASSERT_EQ(RunOnTerminal(Home({"new", "-o", At("new.dat")}), {}).Exit, 0);
   std::vector<std::unique_ptr<VirtualRadio>> radios;
@@ -258,6 +259,8 @@ TEST_F(ToolOnATerminal, FleetWritesTheAnsweringRadiosAndReportsTheSilentOne) {
     EXPECT_NE(result.find(silent ? "The radio does not respond." : "Every block read back matches"),
               std::string::npos)
         << result;
+    // What the write changed on it since its last read; the silent one never said who it is.
+    EXPECT_EQ(result.find("No earlier read of this radio is kept") != std::string::npos, !silent) << result;
   }
   EXPECT_EQ(radios[0]->Image(), radios[2]->Image());
   EXPECT_NE(radios[0]->Image(), radios[1]->Image()) << "the silent radio kept its empty memory";

@@ -16,6 +16,7 @@ const std::string kRadioBand1ConfigurationBand2 =
            "Tx(136 - 174 "
            "MHz)})."});
 
+// A write asks its confirmation only once the radio is admitted: a refused one never gets there.
 TEST(RadioAdmission, RefusedRadioHearsNothingAfterItsIdentification) {
   struct Case {
     const char* What;
@@ -32,14 +33,11 @@ TEST(RadioAdmission, RefusedRadioHearsNothingAfterItsIdentification) {
        {.Version = "V110"},
        false,
        Strings({kReadConfirmation, kWrongVersion, kReadFailed})},
-      {"write, another band",
-       {.Band = 0},
-       true,
-       Strings({kWriteConfirmation, kRadioBand1ConfigurationBand2, kWriteFailed})},
+      {"write, another band", {.Band = 0}, true, Strings({kRadioBand1ConfigurationBand2, kWriteFailed})},
       {"write, another model and band",
        {.Model = "HVT7000", .Band = 0},
        true,
-       Strings({kWriteConfirmation, kWrongModel, kRadioBand1ConfigurationBand2, kWriteFailed})},
+       Strings({kWrongModel, kRadioBand1ConfigurationBand2, kWriteFailed})},
   };
   for (const Case& c : cases) {
     RadioLink link(c.Radio);

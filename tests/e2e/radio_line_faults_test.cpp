@@ -72,8 +72,8 @@ TEST(RadioLineFaults, SilentRadioGetsThreeHandshakes300msApartThenTheUserDecides
 }
 
 TEST(RadioLineFaults, DamagedReplyIsIgnoredAndItsPacketSentAgain) {
-  // Replies are numbered from 1: handshake, identification, password block, then the blocks (a
-  // read's first is the serial number's block).
+  // Replies are numbered from 1: handshake, identification, password block, then the blocks, the
+  // serial number's block first.
   struct Case {
     const char* Faults;
     bool Write;
@@ -85,7 +85,7 @@ TEST(RadioLineFaults, DamagedReplyIsIgnoredAndItsPacketSentAgain) {
       {"noise=40:3", false, "R 0230"},                              // garbage between echo and reply
       {"drop=40", false, "R 0230"},    {"corrupt=2", false, "ID"},  // identification without its ACK
       {"address=3", false, "R 3B10"},                               // the password block from elsewhere
-      {"corrupt=40", true, "W 0280"},  // the write's ACK damaged: the block goes again
+      {"corrupt=40", true, "W 0270"},  // the write's ACK damaged: the block goes again
   };
   for (const Case& c : cases) {
     RadioLink link;
@@ -125,7 +125,7 @@ TEST(RadioLineFaults, ReplyInPiecesOrLateButInTimeNeedsNoResend) {
 }
 
 TEST(RadioLineFaults, RetryResumesWithTheBlockWhoseExchangeFailed) {
-  // silent-after counts block packets, the password block (and a read's serial block) included.
+  // silent-after counts block packets, the password and the serial number's blocks included.
   struct Case {
     bool Write;
     const char* Faults;
@@ -133,7 +133,7 @@ TEST(RadioLineFaults, RetryResumesWithTheBlockWhoseExchangeFailed) {
   };
   const Case cases[] = {
       {false, "silent-after=100", "R 0620"},
-      {true, "silent-after=100", "W 0670"},
+      {true, "silent-after=100", "W 0660"},
   };
   for (const Case& c : cases) {
     RadioLink link({.Faults = Faults(c.Faults)});
@@ -165,10 +165,10 @@ TEST(RadioLineFaults, AFailedWriteSaysTheRadioNowHoldsAPartlyWrittenConfiguratio
     std::vector<std::string> Messages;
   };
   const Case cases[] = {
-      {"no radio: nothing was written, the question is the only message",
+      {"no radio: nothing was written nor asked, the Retry question is the only message",
        "silent-after=0",
-       {PromptAnswer::Ok, PromptAnswer::Cancel},
-       Strings({kWriteConfirmation, kNotAnswering})},
+       {PromptAnswer::Cancel},
+       Strings({kNotAnswering})},
       {"the radio stops answering after 100 blocks",
        "silent-after=100",
        {PromptAnswer::Ok, PromptAnswer::Cancel},

@@ -70,8 +70,8 @@ TEST(RadioVerify, TheCheckBoxDecidesAndAnUncheckedWriteReadsNothingBack) {
     link.Prompter.CheckBoxChoice = c.UserTicks;
     ASSERT_TRUE(link.Write(configuration));
     EXPECT_EQ(link.Last().Verified, c.Verified);
-    EXPECT_EQ(link.BlockAddresses('R').size(), c.Verified ? link.BlockAddresses('W').size() + 1 : 1U)
-        << "the password block, then one read per block written";
+    EXPECT_EQ(link.BlockAddresses('R').size(), c.Verified ? link.BlockAddresses('W').size() + 2 : 2U)
+        << "the password and serial number's blocks, then one read per block written";
   }
 }
 
@@ -124,6 +124,7 @@ TEST(RadioVerify, RetryDuringTheReadBackResumesItWithoutWritingAgain) {
   EXPECT_EQ(faulty.BlockAddresses('W'), link.BlockAddresses('W')) << "no block written twice";
   std::vector<int> readBack = faulty.BlockAddresses('R');
   std::erase(readBack, 0x3B10);  // the password block, read at each handshake
+  std::erase(readBack, 0x3B20);  // the serial number's, read once before the confirmation
   readBack.erase(std::unique(readBack.begin(), readBack.end()), readBack.end());  // the resends
   EXPECT_EQ(readBack, link.BlockAddresses('W')) << "every block read back once, none skipped";
 }

@@ -66,7 +66,8 @@ class FleetPresenterTest : public testing::Test, public FleetListener {
           loopback->SetOpenFails(openFails_[port]);
           links_.push_back({loopback.get(), timer.get()});
           return FleetLink{std::move(loopback), std::move(timer)};
-        });
+        },
+        changes_);
     presenter->SetView(this);
     return presenter;
   }
@@ -113,7 +114,41 @@ class FleetPresenterTest : public testing::Test, public FleetListener {
   std::unique_ptr<FleetPresenter> presenter_;
   std::set<std::size_t> changedRows_;
   int finished_ = 0;
+  WriteChangesFinder changes_;
 };
+
+// Each radio's row says what the write changes on it since its last read, as found from that
+// radio's serial number, without asking anything; a radio that never answered shows nothing.
+TEST_F(FleetPresenterTest, EachRowCountsTheChangesOnItsRadio) {
+  Radios({{"/dev/ttyUSB0", {}},
+          {"/dev/ttyUSB1", {}},
+          {"/dev/ttyUSB2", {}},
+          {"/dev/ttyUSB3", {"silent-after=0"}}});
+  radios_["/dev/ttyUSB0"]->SetSerialNumber("SN-A");
+  radios_["/dev/ttyUSB1"]->SetSerialNumber("SN-B");
+  radios_["/dev/ttyUSB2"]->SetSerialNumber("SN-C");
+  changes_ = [](std::string_view serial) -> WriteChanges {
+    if (serial == "SN-A") return {.Count = 3, .Summary = "3 changes on A"};
+    if (serial == "SN-B") return {.Count = 0, .Summary = "nothing changes on B"};
+    return {.Summary = "no read of " + std::string(serial)};
+  };
+  Open();
+  EXPECT_EQ(presenter_->State().ChangesHeader, "Changes");
+  ASSERT_TRUE(StartOn({0, 1, 2, 3}));
+  ASSERT_TRUE(Pump());
+
+  std::vector<std::string> counts;
+  std::vector<std::string> details;
+  for (const FleetPresenter::Row& row : presenter_->State().Rows) {
+    counts.push_back(row.Changes);
+    details.push_back(row.ChangesDetail);
+  }
+  EXPECT_EQ(counts, (std::vector<std::string>{"3", "0", "\u2014", ""}));
+  EXPECT_EQ(details,
+            (std::vector<std::string>{"3 changes on A", "nothing changes on B", "no read of SN-C", ""}));
+  EXPECT_EQ(StateTexts(), (std::vector<std::string>{"written", "written", "written", "failed"}));
+  EXPECT_EQ(prompter_.Messages.size(), 1U) << "the run's one confirmation";
+}
 
 TEST_F(FleetPresenterTest, ListsTheRealPortsWithTheLastUsedOneCheckedAndStartsOnlyWithOneChecked) {
   struct Case {

@@ -126,25 +126,14 @@ TEST(RadioOperation, OperationsThatDoNotStartLeaveThePortClosedAndSendNothing) {
        false,
        false,
        {"Read data from radio.\r\nDo you wish continue?"}},
-      {"write cancelled",
-       false,
-       {PromptAnswer::Cancel},
-       true,
-       false,
-       {"Write data to radio.\r\nDo you wish continue?"}},
-      {"encoder fails",
-       false,
-       {PromptAnswer::Ok},
-       true,
-       true,
-       {"Write data to radio.\r\nDo you wish continue?", "SetCommDataByOptionError"}},
+      // A write asks once the radio is known; one that cannot be encoded never gets that far.
+      {"encoder fails", false, {}, true, true, {"SetCommDataByOptionError"}},
       {"encoder fails naming the field",
        false,
-       {PromptAnswer::Ok},
+       {},
        true,
        true,
-       {"Write data to radio.\r\nDo you wish continue?",
-        "SetCommDataByOptionError\r\noptions: KnobMode 2 does not fit 1 bit (0-1)"},
+       {"SetCommDataByOptionError\r\noptions: KnobMode 2 does not fit 1 bit (0-1)"},
        "options: KnobMode 2 does not fit 1 bit (0-1)"},
   };
   for (const Case& c : cases) {
@@ -211,6 +200,8 @@ TEST(RadioOperation, OutcomeIsToldAfterTheObserverHasItsResult) {
         ASSERT_TRUE(h.Link.StartRead(false));
         break;
       case OperationKind::Write:
+        // A radio that never answers never gets to the confirmation.
+        if (!c.RadioAnswers) h.Prompter.Answers = {PromptAnswer::Cancel};
         ASSERT_TRUE(h.Link.StartWrite({.Encode = Succeeds, .Channels = channels}));
         break;
       case OperationKind::InformationRead:
@@ -262,11 +253,11 @@ TEST(RadioOperation, AFailureSaysInOneMessageWhyAndWhetherTheRadioWasChanged) {
        Fault::StopsAnswering,
        -1,
        {KeyText(2003)}},
-      {"write, no radio: nothing written",
+      {"write, no radio: nothing written, nothing asked",
        OperationKind::Write,
        Fault::StopsAnswering,
        -1,
-       {write, KeyText(2003)}},
+       {KeyText(2003)}},
       {"write, the radio stops answering after blocks were written",
        OperationKind::Write,
        Fault::StopsAnswering,
@@ -282,7 +273,7 @@ TEST(RadioOperation, AFailureSaysInOneMessageWhyAndWhetherTheRadioWasChanged) {
        OperationKind::Write,
        Fault::CablePulled,
        0x3B10,
-       {write, KeyText(2007) + "\n" + link_test::PortLostText()}},
+       {KeyText(2007) + "\n" + link_test::PortLostText()}},
       {"write, the cable is pulled after blocks were written",
        OperationKind::Write,
        Fault::CablePulled,
@@ -293,7 +284,7 @@ TEST(RadioOperation, AFailureSaysInOneMessageWhyAndWhetherTheRadioWasChanged) {
        OperationKind::Write,
        Fault::WrongPassword,
        0x3B10,
-       {write, dialog, KeyText(2007) + "\n" + KeyText(2010)}},
+       {dialog, KeyText(2007) + "\n" + KeyText(2010)}},
   };
   const ChannelTable channels = AllNormalChannels();
   for (const Case& c : cases) {
@@ -308,7 +299,9 @@ TEST(RadioOperation, AFailureSaysInOneMessageWhyAndWhetherTheRadioWasChanged) {
       h.Radio.MuteAddress = c.At;
       h.Radio.MuteCount = c.How == Fault::StopsAnswering ? 3 : 1;
     }
-    if (c.Kind != OperationKind::InformationRead) h.Prompter.Answers.push_back(PromptAnswer::Ok);
+    // A write asks only once the radio has given its serial number.
+    if (std::ranges::find(c.Messages, c.Kind == OperationKind::Read ? read : write) != c.Messages.end())
+      h.Prompter.Answers.push_back(PromptAnswer::Ok);
     if (c.How == Fault::StopsAnswering) h.Prompter.Answers.push_back(PromptAnswer::Cancel);
     switch (c.Kind) {
       case OperationKind::Read:

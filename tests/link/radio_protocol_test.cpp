@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
+#include <string_view>
 
 #include "link/link_fakes.h"
 #include "link/radio_operation.h"
@@ -108,13 +110,13 @@ TEST(RadioProtocolWrite, SendsEveryPlannedBlockWithBitmapsButNotTheGap) {
   ASSERT_TRUE(StartWrite(h, channels));
 
   EXPECT_EQ(h.Radio.Writes, ImageBlocks(kRadioChannels, true));
-  EXPECT_EQ(h.Radio.Reads, std::vector<int>{0x3B10});
+  EXPECT_EQ(h.Radio.Reads, (std::vector<int>{0x3B10, 0x3B20})) << "the password and the serial number";
   // Block 0 of the pattern: bytes 1, 14, 27, ... and their checksum.
   Bytes first{'W', 0x00, 0x00, 0x10};
   for (int i = 0; i < 16; ++i) first.push_back(static_cast<std::uint8_t>(i * 13 + 1));
   first.push_back(link_test::Sum(first, 1, 19));
   first.push_back(0x06);
-  EXPECT_EQ(h.Port.Written[3], first);
+  EXPECT_EQ(h.Port.Written[4], first);
   EXPECT_EQ(h.Port.Written.back(), Ascii("END"));
   for (const int address : h.Radio.Writes) {
     EXPECT_EQ(h.Radio.Region(address, 16),
@@ -123,6 +125,197 @@ TEST(RadioProtocolWrite, SendsEveryPlannedBlockWithBitmapsButNotTheGap) {
   }
   EXPECT_TRUE(h.Result().Success);
   EXPECT_EQ(h.Prompter.Texts(), (std::vector<std::string>{kWriteConfirmation, KeyText(2005)}));
+}
+
+// What a write changes, as its owner would find it from the radio's serial number; records every
+// call and what the radio had seen by then.
+struct FakeChanges {
+  link_test::LinkHarness& H;
+  bool Showable = true;
+  std::vector<std::string> Serials;
+  std::vector<std::size_t> WritesSeen;
+  std::vector<std::vector<int>> ReadsSeen;
+  int Shown = 0;
+
+  WriteChangesFinder Finder() {
+    return [this](std::string_view serial) {
+      Serials.emplace_back(serial);
+      WritesSeen.push_back(H.Radio.Writes.size());
+      ReadsSeen.push_back(H.Radio.Reads);
+      WriteChanges changes{.Count = 2, .Summary = kSummary};
+      if (Showable) changes.Show = [this] { ++Shown; };
+      return changes;
+    };
+  }
+  static constexpr const char* kSummary = "This write makes 2 changes since the read of SN7300-000042.";
+};
+
+constexpr const char* kSerial = "SN7300-000042";
+constexpr std::string_view kShowChanges = "&Show Changes...";
+constexpr std::string_view kVerifyBox = "&Verify after writing (read every written block back)";
+
+void GiveSerial(link_test::TestRadio& radio) {
+  std::fill_n(radio.Memory.begin() + 0x3B20, 16, 0x00);
+  std::ranges::copy(std::string_view(kSerial), radio.Memory.begin() + 0x3B20);
+}
+
+// A write asks once the radio has passed its password and given its serial number's block, before
+// any block goes out, with what the write changes on that radio; declined, only the end packet
+// follows. "Show Changes" shows them and asks again.
+TEST(RadioProtocolWriteConfirmation, AskedOnceTheRadioIsKnownAndBeforeAnyBlock) {
+  const std::string question = std::string(kWriteConfirmation) + "\n" + FakeChanges::kSummary;
+  using A = PromptAnswer;
+  struct Case {
+    const char* What;
+    bool Confirmed;  // agreed to beforehand (writing again)
+    bool WithFinder;
+    bool Showable;
+    std::deque<PromptAnswer> Answers;
+    std::vector<std::string> Messages;
+    int Shown;
+    bool Written;
+  };
+  const Case cases[] = {
+      {"agreed", false, true, true, {A::Ok}, {question, KeyText(2005)}, 0, true},
+      {"declined", false, true, true, {A::Cancel}, {question}, 0, false},
+      {"changes shown, then agreed",
+       false,
+       true,
+       true,
+       {A::Extra, A::Ok},
+       {question, question, KeyText(2005)},
+       1,
+       true},
+      {"changes shown twice, then declined",
+       false,
+       true,
+       true,
+       {A::Extra, A::Extra, A::Cancel},
+       {question, question, question},
+       2,
+       false},
+      {"nothing to show: no extra button", false, true, false, {A::Ok}, {question, KeyText(2005)}, 0, true},
+      {"no finder: the confirmation alone",
+       false,
+       false,
+       false,
+       {A::Ok},
+       {kWriteConfirmation, KeyText(2005)},
+       0,
+       true},
+      {"agreed beforehand: nothing asked, the changes still found",
+       true,
+       true,
+       true,
+       {},
+       {KeyText(2005)},
+       0,
+       true},
+  };
+  const ChannelTable channels = NumberedChannels(kRadioChannels);
+  for (const Case& c : cases) {
+    LinkHarness h;
+    FillRadio(h.Radio);
+    GiveSerial(h.Radio);
+    FakeChanges changes{.H = h, .Showable = c.Showable};
+    h.Prompter.Answers = c.Answers;
+    ASSERT_TRUE(h.Link.StartWrite({.Encode = PatternEncoder,
+                                   .Channels = channels,
+                                   .Confirmed = c.Confirmed,
+                                   .Changes = c.WithFinder ? changes.Finder() : WriteChangesFinder()}))
+        << c.What;
+    h.Pump();
+
+    EXPECT_EQ(h.Prompter.Texts(), c.Messages) << c.What;
+    EXPECT_TRUE(h.Prompter.ScriptUsedUp()) << c.What;
+    for (const auto& message : h.Prompter.Messages) {
+      if (message.Buttons != PromptButtons::OkCancel) continue;
+      EXPECT_EQ(message.CheckBox, kVerifyBox) << c.What;
+      EXPECT_EQ(message.ExtraButton, c.Showable ? kShowChanges : "") << c.What;
+    }
+    EXPECT_EQ(changes.Shown, c.Shown) << c.What;
+    if (c.WithFinder) {
+      EXPECT_EQ(changes.Serials, std::vector<std::string>{kSerial}) << c.What << ": found once";
+      EXPECT_EQ(changes.WritesSeen, std::vector<std::size_t>{0}) << c.What << ": before the first block";
+      EXPECT_EQ(changes.ReadsSeen, (std::vector<std::vector<int>>{{0x3B10, 0x3B20}})) << c.What;
+      ASSERT_EQ(h.Observer.Changes.size(), 1U) << c.What;
+      EXPECT_EQ(h.Observer.Changes[0].Count, 2U) << c.What;
+      ASSERT_TRUE(h.Result().Changes.has_value()) << c.What;
+      EXPECT_EQ(h.Result().Changes->Summary, FakeChanges::kSummary) << c.What;
+    }
+    EXPECT_EQ(h.Radio.Reads, (std::vector<int>{0x3B10, 0x3B20})) << c.What;
+    EXPECT_EQ(h.Port.Written.back(), Ascii("END")) << c.What;
+    ASSERT_EQ(h.Observer.Finished.size(), 1U) << c.What;
+    EXPECT_EQ(h.Result().Success, c.Written) << c.What;
+    EXPECT_EQ(h.Result().Data.BlocksWritten, c.Written) << c.What;
+    EXPECT_EQ(h.Result().Cancelled, !c.Written) << c.What;
+    EXPECT_EQ(h.Result().Declined, !c.Written) << c.What;
+    EXPECT_EQ(h.Radio.Writes, c.Written ? ImageBlocks(kRadioChannels, true) : std::vector<int>{}) << c.What;
+    EXPECT_FALSE(h.Port.IsOpen()) << c.What;
+    EXPECT_FALSE(h.Link.IsRunning()) << c.What;
+  }
+}
+
+// The conversation starts again after Retry or a password typed; the serial number's block, once
+// it came, is not asked for again, nor is the confirmation once answered.
+TEST(RadioProtocolWriteConfirmation, ARestartNeitherFetchesTheSerialNumberNorAsksAgain) {
+  const std::string question = std::string(kWriteConfirmation) + "\n" + FakeChanges::kSummary;
+  using A = PromptAnswer;
+  struct Case {
+    const char* What;
+    int MuteAddress;  // unanswered three times
+    bool Password;
+    std::deque<PromptAnswer> Answers;
+    std::vector<std::string> Messages;
+    std::vector<int> Reads;
+  };
+  const Case cases[] = {
+      {"the radio stops answering mid-write",
+       6400,
+       false,
+       {A::Ok, A::Retry},
+       {question, KeyText(2003), KeyText(2005)},
+       {0x3B10, 0x3B20, 0x3B10}},
+      {"the serial number's block goes unanswered",
+       0x3B20,
+       false,
+       {A::Retry, A::Ok},
+       {KeyText(2003), question, KeyText(2005)},
+       {0x3B10, 0x3B10, 0x3B20}},
+      {"a password typed restarts the conversation",
+       -1,
+       true,
+       {A::Ok},
+       {std::string(kPasswordDialog), question, KeyText(2005)},
+       {0x3B10, 0x3B10, 0x3B20}},
+  };
+  const ChannelTable channels = NumberedChannels(kRadioChannels);
+  for (const Case& c : cases) {
+    LinkHarness h;
+    FillRadio(h.Radio);
+    GiveSerial(h.Radio);
+    h.Radio.MuteAddress = c.MuteAddress;
+    h.Radio.MuteCount = 3;
+    if (c.Password) {
+      h.Radio.SetPassword(Ascii("12"));
+      h.Prompter.Passwords = {"12"};
+    }
+    FakeChanges changes{.H = h};
+    h.Prompter.Answers = c.Answers;
+    ASSERT_TRUE(
+        h.Link.StartWrite({.Encode = PatternEncoder, .Channels = channels, .Changes = changes.Finder()}))
+        << c.What;
+    h.Pump();
+    for (int i = 0; i < 3 && c.MuteAddress >= 0; ++i) h.TimeOut();
+
+    ASSERT_EQ(h.Observer.Finished.size(), 1U) << c.What;
+    EXPECT_TRUE(h.Result().Success) << c.What;
+    EXPECT_EQ(h.Prompter.Texts(), c.Messages) << c.What;
+    EXPECT_TRUE(h.Prompter.ScriptUsedUp()) << c.What;
+    EXPECT_EQ(h.Radio.Reads, c.Reads) << c.What;
+    EXPECT_EQ(changes.Serials.size(), 1U) << c.What;
+    EXPECT_EQ(h.Radio.Writes, ImageBlocks(kRadioChannels, true)) << c.What << ": every block once";
+  }
 }
 
 TEST(RadioProtocolTestData, FollowsTheImageWhenSwitchedOn) {
@@ -284,7 +477,9 @@ TEST(RadioProtocolIdentity, RefusedRadioGetsItsMessagesAndNothingMore) {
       EXPECT_TRUE(h.Result().Success) << c.What;
       continue;
     }
-    std::vector<std::string> expected{write ? kWriteConfirmation : kReadConfirmation};
+    // A write asks only once it knows the radio, after the identification.
+    std::vector<std::string> expected;
+    if (!write) expected.push_back(kReadConfirmation);
     expected.insert(expected.end(), c.Problems.begin(), c.Problems.end());
     expected.push_back(KeyText(write ? 2007 : 2006));
     EXPECT_EQ(h.Prompter.Texts(), expected) << c.What;
@@ -491,7 +686,9 @@ TEST(RadioProtocolRetry, ResumesWithTheBlockWhoseExchangeFailed) {
     const std::vector<int> after(planned.begin() + failing, planned.end());
     if (write) {
       EXPECT_EQ(h.Radio.Writes, Join({before, after}));
-      EXPECT_EQ(h.Radio.Reads, (std::vector<int>{0x3B10, 0x3B10}));
+      EXPECT_EQ(h.Radio.Reads, (std::vector<int>{0x3B10, 0x3B20, 0x3B10})) << "the serial once";
+      EXPECT_EQ(h.Prompter.Texts().front(), kWriteConfirmation);
+      EXPECT_EQ(std::ranges::count(h.Prompter.Texts(), std::string(kWriteConfirmation)), 1) << "asked once";
     } else {
       EXPECT_EQ(h.Radio.Reads, Join({{0x3B10, 0x3B20}, before, {0x3B10}, after})) << "the serial once";
     }
@@ -572,6 +769,8 @@ TEST(RadioProtocolCancel, StopsAfterThePacketInFlightAndEndsTheConversationWhenT
       {"mid-read, radio falls silent", OperationKind::Read, 40, true, false},
       {"mid-write", OperationKind::Write, 40, false, true},
       {"mid-write, radio falls silent", OperationKind::Write, 40, true, false},
+      {"write at the handshake", OperationKind::Write, 0, false, true},
+      {"write at the serial number, before its confirmation", OperationKind::Write, 3, false, true},
   };
   const ChannelTable channels = NumberedChannels(kRadioChannels);
   for (const Case& c : cases) {
@@ -598,9 +797,15 @@ TEST(RadioProtocolCancel, StopsAfterThePacketInFlightAndEndsTheConversationWhenT
     if (c.Kind == OperationKind::Read) {
       EXPECT_EQ(told.back(), std::string(BuiltInTextOf(BuiltInText::ReadCancelled, h.Texts.LanguageId())))
           << c.What;
-    } else {
-      EXPECT_EQ(told.size(), 1U) << c.What << ": the owner offers to write again, the link says nothing more";
+    } else if (h.Result().Data.BlocksWritten) {
+      EXPECT_EQ(told, std::vector<std::string>{kWriteConfirmation})
+          << c.What << ": the owner offers to write again, the link says nothing more";
       EXPECT_LT(h.Radio.Writes.size(), ImageBlocks(kRadioChannels, true).size()) << c.What;
+    } else {
+      EXPECT_TRUE(h.Radio.Writes.empty()) << c.What;
+      EXPECT_EQ(told, std::vector<std::string>{std::string(
+                          BuiltInTextOf(BuiltInText::WriteCancelledUnchanged, h.Texts.LanguageId()))})
+          << c.What << ": nothing was asked, nothing changed";
     }
   }
 }

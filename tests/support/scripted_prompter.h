@@ -28,7 +28,8 @@ class ScriptedPrompter : public Prompter {
     std::string Text;
     PromptButtons Buttons = PromptButtons::Ok;
     PromptIcon Icon = PromptIcon::None;
-    std::string CheckBox{};  // the text of the question's check box, when it had one
+    std::string CheckBox{};     // the text of the question's check box, when it had one
+    std::string ExtraButton{};  // the text of its extra button, when it had one
   };
 
   std::vector<Message> Messages;
@@ -61,10 +62,18 @@ class ScriptedPrompter : public Prompter {
   // The user ticks or clears every check box to this; untouched when none.
   std::optional<bool> CheckBoxChoice;
 
+  // Answering Extra presses the extra button; a question without one fails the test.
+  using Prompter::AskWithCheckBox;
   PromptAnswer AskWithCheckBox(std::string_view text, PromptButtons buttons, PromptIcon icon,
-                               std::string_view checkBoxText, bool& checked) override {
+                               std::string_view checkBoxText, bool& checked,
+                               std::string_view extraButton) override {
     const PromptAnswer answer = Ask(text, buttons, icon);
     Messages.back().CheckBox = checkBoxText;
+    Messages.back().ExtraButton = extraButton;
+    if (answer == PromptAnswer::Extra && extraButton.empty()) {
+      ADD_FAILURE() << "pressed an extra button the question does not have: " << text;
+      return PromptAnswer::Cancel;
+    }
     if (CheckBoxChoice) checked = *CheckBoxChoice;
     return answer;
   }

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include "modal_dialog.h"
@@ -51,6 +52,43 @@ TEST(GuiPrompter, AQuestionWithACheckBoxShowsItAndReturnsWhatTheUserTicked) {
               c.Answer);
     EXPECT_EQ(shown, QStringLiteral("&Verify after writing"));
     EXPECT_EQ(checked, c.After);
+  }
+}
+
+// The extra button sits beside OK and Cancel, answers Extra and keeps what was ticked; without
+// its text there is none.
+TEST(GuiPrompter, AQuestionsExtraButtonAnswersExtra) {
+  GuiPrompter prompter(QStringLiteral("HVT7300"), [](QWidget*, std::string_view) { return std::nullopt; });
+  struct Case {
+    std::string Extra;
+    bool Press;  // the extra button, else OK
+    PromptAnswer Answer;
+  };
+  const Case cases[] = {
+      {"&Show Changes...", true, PromptAnswer::Extra},
+      {"&Show Changes...", false, PromptAnswer::Ok},
+      {"", false, PromptAnswer::Ok},
+  };
+  for (const Case& c : cases) {
+    int buttons = 0;
+    QString extraText;
+    OnModalDialog([&](QDialog& dialog) {
+      auto& box = dynamic_cast<QMessageBox&>(dialog);
+      buttons = static_cast<int>(box.buttons().size());
+      box.checkBox()->click();
+      auto* extra = box.findChild<QPushButton*>(QStringLiteral("promptExtraButton"));
+      if (extra != nullptr) extraText = extra->text();
+      (c.Press && extra != nullptr ? static_cast<QAbstractButton*>(extra) : box.button(QMessageBox::Ok))
+          ->click();
+    });
+    bool checked = false;
+    EXPECT_EQ(prompter.AskWithCheckBox("Write data to radio.", PromptButtons::OkCancel, PromptIcon::Question,
+                                       "&Verify after writing", checked, c.Extra),
+              c.Answer)
+        << c.Extra;
+    EXPECT_EQ(buttons, c.Extra.empty() ? 2 : 3) << c.Extra;
+    EXPECT_EQ(extraText.toStdString(), c.Extra) << c.Extra;
+    EXPECT_TRUE(checked) << c.Extra;
   }
 }
 

@@ -21,8 +21,8 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -198,8 +198,9 @@ TEST_F(MainWindowEndToEnd, ARadioFallingSilentMidReadEndsInRetryOrCancelAndCance
 }
 
 // The progress window's Cancel stops a transfer after the packet in flight: a cancelled read
-// leaves the workspace alone; a cancelled write says the radio holds part of the configuration
-// and offers to write again, which then runs without another confirmation.
+// leaves the workspace alone; a write cancelled before its first block says the radio was not
+// changed; one cancelled later says the radio holds part of the configuration and offers to write
+// again, which then runs without another confirmation.
 TEST_F(MainWindowEndToEnd, CancelInTheProgressWindowStopsAReadAndAWrite) {
   const auto pressCancel = [this] {
     for (ProgressWindow* progress : window_.findChildren<ProgressWindow*>()) {
@@ -216,9 +217,19 @@ TEST_F(MainWindowEndToEnd, CancelInTheProgressWindowStopsAReadAndAWrite) {
   EXPECT_TRUE(workspace_.Current() == before);
   EXPECT_FALSE(workspace_.IsModified());
 
+  window_.Run(Command::Write);  // cancelled before the radio has answered: nothing is asked
+  ASSERT_TRUE(session_.IsRunning());
+  pressCancel();
+  ASSERT_TRUE(RunUntil([this] { return !session_.IsRunning(); }));
+  EXPECT_EQ(LastMessage(), context_.Texts().BuiltIn(BuiltInText::WriteCancelledUnchanged));
+  EXPECT_FALSE(session_.LastResult()->Data.BlocksWritten);
+
+  prompter_.Messages.clear();
   prompter_.Answers = {PromptAnswer::Ok, PromptAnswer::Yes};  // the write confirmation, write again
   window_.Run(Command::Write);
   ASSERT_TRUE(session_.IsRunning());
+  // Once agreed to, the first block goes out at once.
+  ASSERT_TRUE(RunUntil([this] { return prompter_.Answers.size() == 1; }));
   pressCancel();
   ASSERT_TRUE(RunUntil([this] { return prompter_.Answers.empty() && !session_.IsRunning(); }));
   ASSERT_GE(prompter_.Messages.size(), 2U);
@@ -783,7 +794,8 @@ TEST_F(CommandsAfterATransfer, EveryOutcomeLeavesTheCommandsAsTheyWere) {
     std::function<void(MainWindowEndToEnd&)> Prepare;
     std::deque<PromptAnswer> Answers;
     std::deque<std::optional<std::string>> Passwords;
-    bool CancelInProgress = false;
+    // The progress window's Cancel is pressed once this many answers are left.
+    std::optional<std::size_t> CancelWhenAnswersLeft;
   };
   const std::vector<Case> cases = {
       {"a read", Command::Read, nullptr, {PromptAnswer::Ok}},
@@ -797,14 +809,14 @@ TEST_F(CommandsAfterATransfer, EveryOutcomeLeavesTheCommandsAsTheyWere) {
          test.Radio().SetFaults(faults);
        },
        {PromptAnswer::Ok, PromptAnswer::Cancel}},
-      {"a write to a radio that never answers",
+      {"a write to a radio that never answers, so nothing is asked but Retry",
        Command::Write,
        [](MainWindowEndToEnd& test) {
          RadioFaults faults;
          faults.SilentAfterBlocks = 0;
          test.Radio().SetFaults(faults);
        },
-       {PromptAnswer::Ok, PromptAnswer::Cancel}},
+       {PromptAnswer::Cancel}},
       {"a read whose password is not given",
        Command::Read,
        [](MainWindowEndToEnd& test) { test.Radio().SetPassword("12"); },
@@ -814,13 +826,15 @@ TEST_F(CommandsAfterATransfer, EveryOutcomeLeavesTheCommandsAsTheyWere) {
        Command::Read,
        [](MainWindowEndToEnd& test) { test.Context().SetPortName("/dev/hvt7300-no-such-port"); },
        {}},
-      {"a cancelled read", Command::Read, nullptr, {PromptAnswer::Ok}, {}, true},
+      {"a cancelled read", Command::Read, nullptr, {PromptAnswer::Ok}, {}, 0},
+      {"a write cancelled before the radio answered", Command::Write, nullptr, {}, {}, 0},
+      {"a write declined at its confirmation", Command::Write, nullptr, {PromptAnswer::Cancel}},
       {"a cancelled write not written again",
        Command::Write,
        nullptr,
        {PromptAnswer::Ok, PromptAnswer::No},
        {},
-       true},
+       1},
   };
   const QMap<Command, bool> before = EnabledCommands();
   ASSERT_TRUE(before.value(Command::Save) && before.value(Command::Read)) << "the test needs them enabled";
@@ -834,7 +848,8 @@ TEST_F(CommandsAfterATransfer, EveryOutcomeLeavesTheCommandsAsTheyWere) {
     prompter_.Answers = c.Answers;
     prompter_.Passwords = c.Passwords;
     window_.Run(c.Run);
-    if (c.CancelInProgress) {
+    if (c.CancelWhenAnswersLeft) {
+      ASSERT_TRUE(RunUntil([&] { return prompter_.Answers.size() <= *c.CancelWhenAnswersLeft; }));
       ASSERT_TRUE(session_.IsRunning());
       for (ProgressWindow* progress : window_.findChildren<ProgressWindow*>()) {
         if (progress->isVisible()) QTest::keyClick(progress, Qt::Key_Escape);
@@ -986,14 +1001,15 @@ class CompareWith : public MainWindowEndToEnd {
         lines << heading->text(0);
         for (int line = 0; line < heading->childCount(); ++line) {
           const QTreeWidgetItem* item = heading->child(line);
-          lines << QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}.join(QLatin1Char('|'));
+          lines << QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}.join(
+              QLatin1Char('|'));
         }
       }
       lines << window->findChild<QLabel*>(QStringLiteral("comparisonSummary"))->text();
       window->close();
     });
     watcher.start(5);
-    if (command == Command::CompareWithRadio) {
+    if (command == Command::CompareWithRadio || command == Command::Write) {
       RunRadioCommand(command);
       EXPECT_TRUE(RunUntil([&] { return !lines.isEmpty(); }));
     } else {
@@ -1029,6 +1045,47 @@ TEST_F(CompareWith, TheRadioAndItsBackupListTheEditsMadeSinceTheRead) {
   });
   EXPECT_EQ(fromBackup, fromRadio);
   EXPECT_TRUE(headerA.startsWith("the read of ")) << headerA.toStdString();
+}
+
+// Before it writes, the write says how many changes it makes since the radio's last read, and
+// "Show Changes" lists them, read-only, that read as A; the question comes back afterwards.
+TEST_F(CompareWith, AWriteCountsItsChangesSinceTheReadAndShowsThem) {
+  const std::string serial = "SN7300-000777";
+  Radio().SetSerialNumber(serial);
+  prompter_.Answers = {PromptAnswer::Ok};
+  RunRadioCommand(Command::Read);
+  ASSERT_EQ(LastMessage(), Text(text_key::ReadSucceeded));
+  const std::vector<Backup> backups = ListBackups(context_.Folders().BackupFolder());
+  ASSERT_EQ(backups.size(), 1U);
+  ASSERT_TRUE(window_.Presenter().EditCell(5, GridColumn::Rx, "446.10625", -1, prompter_));
+  workspace_.Current().Options.SquelchLevelA = 7;
+
+  prompter_.Messages.clear();
+  prompter_.Answers = {PromptAnswer::Extra, PromptAnswer::Ok};  // Show Changes, then OK
+  QString headerA;
+  const QStringList lines = LinesOfComparisonWindow(Command::Write, [&](QDialog& window) {
+    headerA = window.findChild<QTreeWidget*>(QStringLiteral("comparisonList"))->headerItem()->text(2);
+  });
+  ASSERT_TRUE(RunUntil([this] { return !session_.IsRunning(); }));
+  EXPECT_EQ(headerA.toStdString(), "the read of " + serial + " at " + backups[0].Time);
+
+  const std::string question = std::string(context_.Texts().BuiltIn(BuiltInText::WriteConfirmation)) +
+                               "\nThis write makes 2 changes since the read of " + serial + " at " +
+                               backups[0].Time + ".";
+  ASSERT_EQ(prompter_.Messages.size(), 3U);
+  for (const std::size_t asked : {0U, 1U}) {
+    EXPECT_EQ(prompter_.Messages[asked].Text, question);
+    EXPECT_EQ(prompter_.Messages[asked].ExtraButton, "&Show Changes...");
+  }
+  EXPECT_EQ(LastMessage(), Text(text_key::WriteSucceeded));
+
+  ASSERT_EQ(lines.size(), 5) << lines.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(lines[0], "Channel list");
+  EXPECT_TRUE(lines[1].startsWith("5|")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].endsWith("|446.10625")) << lines[1].toStdString();
+  EXPECT_EQ(lines[2], "Function Settings");
+  EXPECT_TRUE(lines[3].startsWith("|Squelch Level A|")) << lines[3].toStdString();
+  EXPECT_EQ(lines[4], "2 differences");
 }
 
 TEST_F(CompareWith, ALineOpensItsEditorAndTheListFollowsTheEdit) {
