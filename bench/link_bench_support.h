@@ -107,7 +107,7 @@ class QtsLoop final : public LoopUnderTest {
            "), as the desktop program";
   }
   std::unique_ptr<LinkPort> NewPort(const std::string& path) override {
-    return std::make_unique<SerialLinkPort>(QString::fromStdString(path));
+    return NewSerialLinkPort(QString::fromStdString(path));
   }
   std::unique_ptr<ReplyTimer> NewTimer() override { return std::make_unique<QtReplyTimer>(); }
   void RunWhile(const std::function<bool()>& running) override {

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "qt/qt_reply_timer.h"
+#include "qt/qt_serial_link_port.h"
 #include "qt/serial_link_port.h"
 #ifdef Q_OS_LINUX
 #include "posix/poll_loop.h"
@@ -18,11 +19,11 @@ namespace hvt::cli {
 
 namespace {
 
-// Elsewhere: Qt's ports on Qt's loop.
+// QSerialPort on Qt's loop.
 class QtSerialLoop final : public SerialLoop {
  public:
   std::unique_ptr<LinkPort> NewPort(const std::string& name) override {
-    return std::make_unique<SerialLinkPort>(QString::fromStdString(name));
+    return std::make_unique<QtSerialLinkPort>(QString::fromStdString(name));
   }
   std::unique_ptr<ReplyTimer> NewTimer() override { return std::make_unique<QtReplyTimer>(); }
 
@@ -58,10 +59,9 @@ class OwnSerialLoop final : public SerialLoop {
 
 std::unique_ptr<SerialLoop> NewSerialLoop() {
 #ifdef Q_OS_LINUX
-  return std::make_unique<OwnSerialLoop>();
-#else
-  return std::make_unique<QtSerialLoop>();
+  if (!SerialPortsUseQSerialPort()) return std::make_unique<OwnSerialLoop>();
 #endif
+  return std::make_unique<QtSerialLoop>();
 }
 
 }  // namespace hvt::cli

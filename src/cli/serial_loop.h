@@ -2,7 +2,8 @@
 
 // What the tool's serial commands run on: the ports and reply timers they talk through, and the
 // loop that waits for them. On Linux that loop is PollLoop, which costs a block's wake-up far
-// less than Qt's; elsewhere the ports are Qt's and so is the loop.
+// less than Qt's; where the ports are QSerialPort (see SerialPortsUseQSerialPort) the loop is
+// Qt's.
 
 #include <functional>
 #include <memory>

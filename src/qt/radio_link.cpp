@@ -32,7 +32,7 @@ void RadioLink::Use(const std::string& portName) {
       port_.Release(*serial_);
       serial_->Close();
     }
-    serial_ = std::make_unique<SerialLinkPort>(QString::fromStdString(portName));
+    serial_ = NewSerialLinkPort(QString::fromStdString(portName));
     serialName_ = portName;
   }
   port_.SetTarget(*serial_);

@@ -70,7 +70,7 @@ class RadioLink final : public QObject {
 
   std::filesystem::path virtualMemoryFile_;
   std::unique_ptr<VirtualLink> virtual_;
-  std::unique_ptr<SerialLinkPort> serial_;
+  std::unique_ptr<LinkPort> serial_;
   std::string serialName_;
   QtReplyTimer serialTimer_;
   ForwardingPort port_;

@@ -35,8 +35,7 @@ constexpr std::chrono::milliseconds kRefreshInterval{3000};
 constexpr int kVisibleRows = 8;
 
 FleetLink SerialFleetLink(const std::string& port) {
-  return FleetLink{std::make_unique<SerialLinkPort>(QString::fromStdString(port)),
-                   std::make_unique<QtReplyTimer>()};
+  return FleetLink{NewSerialLinkPort(QString::fromStdString(port)), std::make_unique<QtReplyTimer>()};
 }
 
 }  // namespace

@@ -82,7 +82,11 @@ class SerialLinkOnPty : public testing::Test {
 };
 
 // The port the program uses here, and the one of systems without terminals.
-using Ports = testing::Types<SerialLinkPort, QtSerialLinkPort>;
+#ifdef Q_OS_LINUX
+using Ports = testing::Types<QtTerminalLinkPort, QtSerialLinkPort>;
+#else
+using Ports = testing::Types<QtSerialLinkPort>;
+#endif
 TYPED_TEST_SUITE(SerialLinkOnPty, Ports);
 
 TYPED_TEST(SerialLinkOnPty, ReadsTheWholeConfigurationThroughTheSerialPort) {
