@@ -104,7 +104,7 @@ class QtsLoop final : public LoopUnderTest {
  public:
   std::string Name() const override {
     return std::string("Qt's loop (") + QAbstractEventDispatcher::instance()->metaObject()->className() +
-           "), as the desktop program";
+           (SerialPortsUseQSerialPort() ? ") with QSerialPort" : "), as the desktop program");
   }
   std::unique_ptr<LinkPort> NewPort(const std::string& path) override {
     return NewSerialLinkPort(QString::fromStdString(path));

@@ -1101,13 +1101,16 @@ TEST_F(CompareWith, ALineOpensItsEditorAndTheListFollowsTheEdit) {
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0)->child(0)) << "the first difference is current";
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>(QStringLiteral("comparisonFilter")));
     // The options window opens over the comparison; the user puts the squelch back and closes it.
-    QTimer::singleShot(0, [&] {
+    QTimer editorWatch;
+    QObject::connect(&editorWatch, &QTimer::timeout, [&] {
       QWidget* editor = QApplication::activeModalWidget();
       if (editor == nullptr || editor == &window) return;
+      editorWatch.stop();
       editorTitle = editor->windowTitle();
       workspace_.Current().Options.SquelchLevelA = 0;
       editor->close();
     });
+    editorWatch.start(5);
     emit list->itemActivated(list->currentItem(), 0);
   });
   EXPECT_EQ(editorTitle.toStdString(), CaptionAsTitle(Text(text_key::MenuOptions)));
