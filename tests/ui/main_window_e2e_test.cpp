@@ -1099,7 +1099,7 @@ TEST_F(CompareWith, ALineOpensItsEditorAndTheListFollowsTheEdit) {
   const QStringList lines = LinesOfComparisonWindow(Command::CompareWithFile, [&](QDialog& window) {
     auto* list = window.findChild<QTreeWidget*>(QStringLiteral("comparisonList"));
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0)->child(0)) << "the first difference is current";
-    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>(QStringLiteral("comparisonFilter")));
+    EXPECT_EQ(window.focusWidget(), window.findChild<QLineEdit*>(QStringLiteral("comparisonFilter")));
     // The options window opens over the comparison; the user puts the squelch back and closes it.
     QTimer editorWatch;
     QObject::connect(&editorWatch, &QTimer::timeout, [&] {
