@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "files/configuration_file.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
+#include "platform/temporary_name.h"
 
 namespace hvt {
 

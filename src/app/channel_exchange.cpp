@@ -2,7 +2,8 @@
 
 #include "files/channel_csv.h"
 #include "i18n/file_error_text.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -50,7 +51,7 @@ FileCommandResult ImportChannels(Configuration& configuration, const std::filesy
   const std::string text(bytes->begin(), bytes->end());
   const ChannelCsvImport import = ChannelsFromCsv(text, context.Limits(), {.Renumber = choice.Renumber});
   if (import.FileProblem) {
-    TellFileError(context, prompter, path.filename().string() + ": " + *import.FileProblem);
+    TellFileError(context, prompter, PathText(path.filename()) + ": " + *import.FileProblem);
     return FileCommandResult::FileFailed;
   }
   const auto& texts = context.Texts();

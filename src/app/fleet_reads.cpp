@@ -5,6 +5,7 @@
 #include "app/radio_backups.h"
 #include "app/workspace.h"
 #include "model/embedded_info.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -49,7 +50,7 @@ std::vector<FleetReadFile> SaveFleetReads(const FleetRun& fleet, AppContext& con
     if (workspace.SaveFile(file) == FileCheck::Ok) {
       files[i].File = file;
     } else {
-      files[i].Problem = "could not be saved as " + file.string();
+      files[i].Problem = "could not be saved as " + PathText(file);
       const std::filesystem::path recoveryFolder = context.Folders().Settings / "recovered";
       std::filesystem::create_directories(recoveryFolder, error);
       const std::filesystem::path recovered = FreeName(recoveryFolder, name);

@@ -6,6 +6,9 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/local_time.h"
+#include "platform/path_text.h"
+
 namespace hvt {
 
 namespace {
@@ -79,12 +82,7 @@ std::string RadioFileStem(std::string_view serial, std::string_view fallback) {
   return named ? radio : plainName(fallback);
 }
 
-std::tm LocalNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
+std::tm LocalNow() { return LocalTime(std::time(nullptr)); }
 
 std::string BackupFileName(std::string_view serial, const std::tm& time) {
   return RadioFileStem(serial) + "_" + Stamp(time) + std::string(kExtension);
@@ -95,7 +93,7 @@ std::vector<Backup> ListBackups(const std::filesystem::path& folder) {
   std::error_code error;
   for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
     if (!item.is_regular_file(error)) continue;
-    if (auto parts = Parse(item.path().filename().string()))
+    if (auto parts = Parse(PathText(item.path().filename())))
       found.emplace_back(std::move(*parts), item.path());
   }
   std::ranges::sort(found, [](const auto& a, const auto& b) {
@@ -110,7 +108,7 @@ BackupResult KeepBackup(const std::filesystem::path& folder, const Configuration
                         std::string_view serial, const std::tm& time) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return BackupResult::Failure(BackupCheck::NotKept, folder.string() + ": " + error.message());
+  if (error) return BackupResult::Failure(BackupCheck::NotKept, PathText(folder) + ": " + error.message());
   const std::string name = BackupFileName(serial, time);
   std::filesystem::path file = folder / name;
   // Two reads within one second keep both.
@@ -120,7 +118,7 @@ BackupResult KeepBackup(const std::filesystem::path& folder, const Configuration
   }
   const FileCheckResult written = WriteConfigurationFile(file, configuration);
   if (written != FileCheck::Ok)
-    return BackupResult::Failure(BackupCheck::NotKept, file.string() + ": " + written.Detail);
+    return BackupResult::Failure(BackupCheck::NotKept, PathText(file) + ": " + written.Detail);
   const std::vector<Backup> backups = ListBackups(folder);
   for (std::size_t i = kBackupsKept; i < backups.size(); ++i) std::filesystem::remove(backups[i].File, error);
   return BackupResult::Success(file);

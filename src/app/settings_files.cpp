@@ -7,7 +7,7 @@
 
 #include "i18n/ini_document.h"
 #include "model/record.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace hvt {
 

@@ -5,6 +5,7 @@
 
 #include "i18n/built_in_texts.h"
 #include "i18n/language.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -17,12 +18,12 @@ bool OpenManual(const AppContext& context, Prompter& prompter,
   const std::filesystem::path file = ManualFile(context.Folders().Data, context.LanguageId());
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
-    prompter.Tell(std::string(context.Texts().BuiltIn(BuiltInText::ManualMissing)) + "\n" + file.string(),
+    prompter.Tell(std::string(context.Texts().BuiltIn(BuiltInText::ManualMissing)) + "\n" + PathText(file),
                   PromptIcon::Warning);
     return false;
   }
   if (!open(file)) {
-    prompter.Tell(std::string(context.Texts().BuiltIn(BuiltInText::ManualNotOpened)) + "\n" + file.string(),
+    prompter.Tell(std::string(context.Texts().BuiltIn(BuiltInText::ManualNotOpened)) + "\n" + PathText(file),
                   PromptIcon::Warning);
     return false;
   }

@@ -4,7 +4,8 @@
 
 #include "app/factory_template.h"
 #include "model/codec_chain.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -21,8 +22,8 @@ VirtualRadioMemory::VirtualRadioMemory(std::filesystem::path file) : file_(std::
   }
   std::error_code error;
   if (std::filesystem::exists(file_, error) || error) {
-    problem_ = file_.string() + " is not a virtual radio's memory of " + std::to_string(radio_memory::kSize) +
-               " bytes; move it away to start with a new one";
+    problem_ = PathText(file_) + " is not a virtual radio's memory of " +
+               std::to_string(radio_memory::kSize) + " bytes; move it away to start with a new one";
   }
   Configuration factory = FactoryTemplate(BandVariant::Full);
   RadioImage image;

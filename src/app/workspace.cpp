@@ -10,6 +10,7 @@
 #include "i18n/text_keys.h"
 #include "model/codec_chain.h"
 #include "model/new_configuration.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -292,7 +293,7 @@ bool Workspace::Open() {
 
 bool Workspace::Save() {
   if (untitled_) return SaveAs();
-  const std::string question = "\"" + fileName_.filename().string() + "\"" +
+  const std::string question = "\"" + PathText(fileName_.filename()) + "\"" +
                                std::string(context_.Texts().BuiltIn(BuiltInText::OverwriteQuestion));
   if (prompter_.Ask(question, PromptButtons::OkCancel, PromptIcon::Question) != PromptAnswer::Ok)
     return false;
@@ -309,7 +310,7 @@ bool Workspace::ImportChannelTable() {
   if (!path) return false;
   // Tables that number from Location 0 import whole only renumbered; the user decides per file.
   std::string question(context_.Texts().BuiltIn(BuiltInText::ImportTableQuestion));
-  question.replace(question.find("%1"), 2, path->filename().string());
+  question.replace(question.find("%1"), 2, PathText(path->filename()));
   bool renumber = false;
   if (prompter_.AskWithCheckBox(question, PromptButtons::OkCancel, PromptIcon::Question,
                                 context_.Texts().BuiltIn(BuiltInText::RenumberRows),

@@ -12,7 +12,7 @@
 #include "cli/session.h"
 #include "files/configuration_json.h"
 #include "model/codec_chain.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace hvt::cli {
 

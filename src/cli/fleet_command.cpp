@@ -13,7 +13,7 @@
 #include "cli/session.h"
 #include "compare/write_summary.h"
 #include "model/codec_chain.h"
-#include "posix/stop_signals.h"
+#include "platform/stop_signals.h"
 
 namespace hvt::cli {
 

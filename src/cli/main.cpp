@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "cli/cli.h"
-#include "posix/standard_streams.h"
+#include "platform/standard_streams.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);

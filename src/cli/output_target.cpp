@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace hvt::cli {
 

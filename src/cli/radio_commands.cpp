@@ -8,12 +8,12 @@
 #include "app/virtual_radio_memory.h"
 #include "app/workspace.h"
 #include "cli/link_driver.h"
-#include "cli/radio_run.h"
 #include "cli/output_target.h"
+#include "cli/radio_run.h"
 #include "cli/session.h"
 #include "model/codec_chain.h"
-#include "posix/file_io.h"
-#include "posix/stop_signals.h"
+#include "platform/file_io.h"
+#include "platform/stop_signals.h"
 #include "qt/serial_ports.h"
 
 namespace hvt::cli {

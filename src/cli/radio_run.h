@@ -16,7 +16,7 @@
 #include "cli/link_driver.h"
 #include "cli/session.h"
 #include "compare/write_summary.h"
-#include "posix/stop_signals.h"
+#include "platform/stop_signals.h"
 
 namespace hvt::cli {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "i18n/file_error_text.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 #include "qt/app_folders.h"
 
 namespace hvt::cli {

@@ -9,8 +9,8 @@
 #include "app/workspace.h"
 #include "cli/session.h"
 #include "model/codec_chain.h"
-#include "posix/file_io.h"
-#include "posix/stop_signals.h"
+#include "platform/file_io.h"
+#include "platform/stop_signals.h"
 #include "radio/pty_server.h"
 #include "radio/virtual_radio.h"
 

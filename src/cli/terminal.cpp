@@ -1,6 +1,6 @@
 #include "cli/terminal.h"
 
-#include "posix/standard_streams.h"
+#include "platform/standard_streams.h"
 
 namespace hvt::cli {
 

@@ -9,7 +9,8 @@
 #include "files/configuration_file.h"
 #include "i18n/file_error_text.h"
 #include "i18n/fill_in.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -53,7 +54,7 @@ std::string ShownValue(const std::string& value, bool present) {
 std::optional<ComparisonSource> ChooseComparisonFile(const AppContext& context, Prompter& prompter) {
   const auto path = prompter.ChooseFileToOpen(DataFileFilter(context.Texts()));
   if (!path) return std::nullopt;
-  ComparisonSource source{path->filename().string(), {}};
+  ComparisonSource source{PathText(path->filename()), {}};
   const FileCheckResult check = ReadConfigurationFile(*path, source.Records);
   if (check != FileCheck::Ok) {
     prompter.Tell(FileCheckMessage(check, context.LanguageId()), PromptIcon::Critical);
@@ -84,7 +85,7 @@ ComparisonPresenter::ComparisonPresenter(const AppContext& context, const Worksp
   const LanguageTexts& texts = context.Texts();
   names_.A = other_.Name;
   names_.B = workspace.Untitled() ? std::string(texts.BuiltIn(BuiltInText::CompareUntitled))
-                                  : workspace.FileName().filename().string();
+                                  : PathText(workspace.FileName().filename());
   state_.Title = FillIn(texts.BuiltIn(BuiltInText::CompareTitle), {names_.A, names_.B});
   state_.FilterLabel = texts.BuiltIn(BuiltInText::CompareFilter);
   state_.Headers = {std::string(texts.BuiltIn(BuiltInText::CompareEntry)),

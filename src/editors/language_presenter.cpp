@@ -2,6 +2,7 @@
 
 #include "i18n/language.h"
 #include "i18n/text_keys.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -27,7 +28,7 @@ bool LanguagePresenter::Ok() {
   if (chosen == context_.LanguageId()) return true;
   if (!context_.SwitchLanguage(chosen)) {
     const std::string reason = context_.Texts().LanguageText(text_key::LanguageFileRefused);
-    const std::string file = context_.LanguageFileOf(chosen).string();
+    const std::string file = PathText(context_.LanguageFileOf(chosen));
     prompter_.Tell(reason.empty() ? file : reason + "\n" + file, PromptIcon::Warning);
     return false;
   }

@@ -11,6 +11,7 @@
 #include "model/channel_rules.h"
 #include "model/channel_table.h"
 #include "model/embedded_info.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -110,8 +111,7 @@ const std::vector<MenuSpec>& MenuBar() {
   static const std::vector<MenuSpec> menus = {
       {text_key::MenuFile,
        {C::New, C::Open, C::OpenBackup, C::Save, C::SaveAs, C::Separator, C::CompareWith, C::Separator,
-        C::ImportConfigurationText, C::ExportConfigurationText, C::Separator,
-        C::ImportChannels,
+        C::ImportConfigurationText, C::ExportConfigurationText, C::Separator, C::ImportChannels,
         C::ExportChannels, C::Separator, C::Print, C::PrintPreview, C::ExportPdf, C::Separator, C::Exit}},
       {text_key::MenuModel, {C::ModelInfo}},
       {text_key::MenuEdit,
@@ -192,7 +192,7 @@ void MainWindowPresenter::SetStatusBarShown(bool shown) {
 
 void MainWindowPresenter::NoteCause(ChangeCause cause) {
   const LanguageTexts& texts = context_.Texts();
-  const std::string file = workspace_.FileName().filename().string();
+  const std::string file = PathText(workspace_.FileName().filename());
   switch (cause) {
     case ChangeCause::New:
       status_ = texts.BuiltIn(BuiltInText::StatusNew);
@@ -241,7 +241,8 @@ void MainWindowPresenter::NoteRadioOutcome(const OperationResult& result) {
 
 std::string MainWindowPresenter::Title() const {
   return "HVT7300[" + context_.ModelTitle() + ":" + std::string(context_.BandText()) + "][" +
-         context_.Texts().LanguageText(text_key::TitleFileLabel) + ":" + workspace_.FileName().string() + "]";
+         context_.Texts().LanguageText(text_key::TitleFileLabel) + ":" + PathText(workspace_.FileName()) +
+         "]";
 }
 
 std::string MainWindowPresenter::Caption(Command command) const {

@@ -7,6 +7,7 @@
 
 #include "app/settings_files.h"
 #include "i18n/text_keys.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -122,7 +123,7 @@ bool PortPresenter::Ok() {
   if (!context_.SavePortNumber()) {
     context_.SetPortName(previous);
     prompter_.Tell(context_.Texts().LanguageText(text_key::PortSaveFailed) + "\n" +
-                       SetupFilePath(context_.Folders().Settings).string(),
+                       PathText(SetupFilePath(context_.Folders().Settings)),
                    PromptIcon::Critical);
     return true;
   }

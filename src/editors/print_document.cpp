@@ -14,6 +14,7 @@
 #include "editors/scan_form.h"
 #include "i18n/caption_title.h"
 #include "i18n/text_keys.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -138,7 +139,7 @@ int LinesOf(PrintBlockKind kind) { return kind == PrintBlockKind::GridHeader ? 2
 PrintContent PrintContentOf(const AppContext& context, const Workspace& workspace,
                             std::chrono::year_month_day date) {
   return {workspace.Current(),
-          workspace.Untitled() ? std::string() : workspace.FileName().filename().string(),
+          workspace.Untitled() ? std::string() : PathText(workspace.FileName().filename()),
           context.ModelTitle(), std::string(context.BandText()), date};
 }
 
@@ -164,9 +165,12 @@ std::vector<PrintPage> LayOutPrint(const PrintContent& content, const LanguageTe
   const std::string file =
       content.FileName.empty() ? texts.LanguageText(text_key::PrintUntitled) : content.FileName;
   return LayOutParts(
-      {{model + texts.LanguageText(text_key::ChannelListName), {GridHeader(texts)},
+      {{model + texts.LanguageText(text_key::ChannelListName),
+        {GridHeader(texts)},
         ChannelBlocks(content.Records.Channels, texts)},
-       {model + texts.LanguageText(text_key::PrintSettingsSummary), {}, SettingsSummary(content.Records, texts)}},
+       {model + texts.LanguageText(text_key::PrintSettingsSummary),
+        {},
+        SettingsSummary(content.Records, texts)}},
       {PrintDateText(content.Date, texts), texts.LanguageText(text_key::TitleFileLabel) + ": " + file,
        texts.LanguageText(text_key::BandLabel) + ": " + content.BandText},
       linesPerPage);

@@ -1,6 +1,7 @@
 #include "files/commu_book_file.h"
 
-#include "posix/file_io.h"
+#include "platform/file_io.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -15,7 +16,7 @@ CommuBookFileOutcome LoadCommuBookFile(const std::filesystem::path& path, CommuB
   const auto bytes = ReadFileStart(path, kBookSize);
   if (!bytes) return {CommuBookFileResult::CannotRead, bytes.Detail()};
   const std::string shortDetail =
-      path.string() + ": " + std::to_string(bytes->size()) + " bytes, expected " + std::to_string(kBookSize);
+      PathText(path) + ": " + std::to_string(bytes->size()) + " bytes, expected " + std::to_string(kBookSize);
   if (bytes->size() != kBookSize) return {CommuBookFileResult::TooShort, shortDetail};
   CommuBook loaded;
   if (!FromFileBytes(*bytes, loaded)) return {CommuBookFileResult::TooShort, shortDetail};

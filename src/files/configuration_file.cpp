@@ -2,7 +2,8 @@
 
 #include "i18n/built_in_texts.h"
 #include "model/band.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -46,14 +47,14 @@ FileCheckResult Read(const std::filesystem::path& path, Configuration& into, Con
   if (!bytes) {
     const FileFailure& failure = *bytes.Failure();
     if (failure.SizeFound)
-      return {FileCheck::FileDataError, path.string() + ": " + SizeDetail(*failure.SizeFound)};
+      return {FileCheck::FileDataError, PathText(path) + ": " + SizeDetail(*failure.SizeFound)};
     return {FileCheck::FileError, failure.Text()};
   }
   if (bytes->size() != kConfigurationFileSize) {
-    return {FileCheck::FileDataError, path.string() + ": " + SizeDetail(bytes->size())};
+    return {FileCheck::FileDataError, PathText(path) + ": " + SizeDetail(bytes->size())};
   }
   FileCheckResult result = ParseConfigurationBytes(*bytes, into, checks);
-  if (result.What != FileCheck::Ok) result.Detail = path.string() + ": " + result.Detail;
+  if (result.What != FileCheck::Ok) result.Detail = PathText(path) + ": " + result.Detail;
   return result;
 }
 

@@ -20,7 +20,8 @@
 #include "model/gbk_text.h"
 #include "model/option_codec.h"
 #include "model/tones.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -486,7 +487,7 @@ ConfigurationTextResult ReadConfigurationTextFile(const std::filesystem::path& p
   if (!bytes) {
     const FileFailure& failure = *bytes.Failure();
     if (failure.SizeFound) {
-      return {ConfigurationText::Refused, path.filename().string() + ": " +
+      return {ConfigurationText::Refused, PathText(path.filename()) + ": " +
                                               std::to_string(*failure.SizeFound) +
                                               " bytes, more than a configuration text takes"};
     }
@@ -494,7 +495,7 @@ ConfigurationTextResult ReadConfigurationTextFile(const std::filesystem::path& p
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());  // NOLINT
   ConfigurationTextResult result = ConfigurationFromJson(text, into);
-  if (!result) result.Detail = path.filename().string() + ": " + result.Detail;
+  if (!result) result.Detail = PathText(path.filename()) + ": " + result.Detail;
   return result;
 }
 

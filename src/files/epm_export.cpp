@@ -3,7 +3,7 @@
 #include "i18n/channel_item_texts.h"
 #include "model/frequency.h"
 #include "model/gbk_text.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace hvt {
 

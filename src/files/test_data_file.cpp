@@ -6,6 +6,7 @@
 
 #include "model/record.h"
 #include "model/text.h"
+#include "platform/path_text.h"
 
 namespace hvt {
 
@@ -29,7 +30,7 @@ TestDataFileOutcome LoadTestDataFile(const std::filesystem::path& file, TestMode
     const bool missing = bytes.Failure()->SystemError == ENOENT;
     return {missing ? TestDataFileResult::Missing : TestDataFileResult::Unreadable, bytes.Detail()};
   }
-  const std::string sizeDetail = file.string() + ": " + std::to_string(bytes->size()) + " bytes, expected " +
+  const std::string sizeDetail = PathText(file) + ": " + std::to_string(bytes->size()) + " bytes, expected " +
                                  std::to_string(kTestDataFileSize);
   if (bytes->size() != kTestDataFileSize) return {TestDataFileResult::WrongSize, sizeDetail};
   if (!FromFileBytes(*bytes, data)) return {TestDataFileResult::WrongSize, sizeDetail};

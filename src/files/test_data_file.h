@@ -9,7 +9,7 @@
 
 #include "model/result.h"
 #include "model/test_mode_data.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace hvt {
 

@@ -6,6 +6,7 @@
 
 #include "model/gbk_text.h"
 #include "model/text.h"
+#include "platform/local_time.h"
 
 namespace hvt {
 
@@ -114,9 +115,7 @@ EmbeddedInfo EmbeddedInfoDefaults(std::string_view modelName, std::chrono::year_
 }
 
 EmbeddedInfo EmbeddedInfoDefaults(std::string_view modelName) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = LocalTime(std::time(nullptr));
   const std::chrono::year_month_day today{std::chrono::year(local.tm_year + 1900),
                                           std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
                                           std::chrono::day(static_cast<unsigned>(local.tm_mday))};

@@ -1,4 +1,4 @@
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -6,16 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <random>
 #include <system_error>
+
+#include "platform/temporary_name.h"
 
 // Anonymous files and the kernel's file systems are Linux's; elsewhere a save takes the hidden
 // named file and no file system counts as the kernel's.
@@ -31,33 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMostLinksFollowed = 40;  // as the kernel's own limit for a path
-constexpr std::string_view kTemporarySuffix = ".hvt-tmp";
-constexpr std::size_t kTokenLength = 16;  // hex digits that tell one save's hidden file from another's
 constexpr int kMostNameTries = 8;
 
-// A token no other save, in this process or another, is using: random bits mixed with the
-// process and a count, so neither two threads nor the children of one fork draw the same one.
-std::string NewToken() {
-  static std::mutex mutex;
-  static std::mt19937_64 random = [] {
-    std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device()};
-    return std::mt19937_64(seed);
-  }();
-  static std::atomic<std::uint64_t> count{0};
-  std::uint64_t bits = 0;
-  {
-    const std::lock_guard lock(mutex);
-    bits = random();
-  }
-  bits ^= count.fetch_add(1) * 0x9E3779B97F4A7C15ULL;
-  bits ^= static_cast<std::uint64_t>(::getpid()) << 40;
-  char hex[kTokenLength + 1];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits));
-  return hex;
-}
-
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+std::string NewToken() { return NewTemporaryToken(static_cast<std::uint64_t>(::getpid())); }
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
@@ -316,12 +289,6 @@ class AtomicSave {
   std::string temporaryName_;
 };
 
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-}  // namespace
-
-namespace {
-
 // Opens a regular file for reading. Non-blocking, so a pipe cannot hold the open; a regular file
 // reads the same either way.
 std::optional<FileFailure> OpenRegularFile(const std::filesystem::path& path, int& fd, struct stat& status) {
@@ -379,49 +346,9 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::span
   return AtomicSave(path, bytes).Run(Temporary::Anonymous);
 }
 
-FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
-  return WriteFileAtomically(
-      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));  // NOLINT
-}
-
 FileWriteResult WriteFileAtomicallyThroughNamedFile(const std::filesystem::path& path,
                                                     std::span<const std::uint8_t> bytes) {
   return AtomicSave(path, bytes).Run(Temporary::Named);
-}
-
-namespace {
-
-// ".name." (the name shortened with a hash of the whole when needed) that comes before the token.
-std::string TemporaryPrefixFor(std::string_view fileName, std::size_t nameMax) {
-  const std::size_t tail = 1 + kTokenLength + kTemporarySuffix.size();  // ".", the token, the suffix
-  std::string prefix = "." + std::string(fileName);
-  if (prefix.size() + tail <= nameMax) return prefix;
-  // FNV-1a of the whole name keeps two long names with the same beginning apart.
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : fileName) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  const std::size_t fixed = 1 + 1 + 16 + tail;  // ".", "~", the hash
-  std::size_t keep = nameMax > fixed ? std::min(fileName.size(), nameMax - fixed) : 0;
-  while (keep > 0 && IsUtf8Continuation(fileName[keep])) --keep;
-  return "." + std::string(fileName.substr(0, keep)) + "~" + hex;
-}
-
-}  // namespace
-
-std::string TemporaryNameFor(std::string_view fileName, std::string_view token, std::size_t nameMax) {
-  return TemporaryPrefixFor(fileName, nameMax) + "." + std::string(token) + std::string(kTemporarySuffix);
-}
-
-bool IsTemporaryNameFor(std::string_view candidate, std::string_view fileName, std::size_t nameMax) {
-  const std::string prefix = TemporaryPrefixFor(fileName, nameMax) + ".";
-  if (candidate.size() != prefix.size() + kTokenLength + kTemporarySuffix.size()) return false;
-  if (!candidate.starts_with(prefix) || !candidate.ends_with(kTemporarySuffix)) return false;
-  const std::string_view token = candidate.substr(prefix.size(), kTokenLength);
-  return std::ranges::all_of(token, IsHexDigit);
 }
 
 std::optional<std::string> FileCreationRefusal(const std::filesystem::path& folder) {

@@ -1,4 +1,4 @@
-#include "posix/standard_streams.h"
+#include "platform/standard_streams.h"
 
 #include <termios.h>
 #include <unistd.h>

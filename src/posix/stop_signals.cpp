@@ -1,4 +1,4 @@
-#include "posix/stop_signals.h"
+#include "platform/stop_signals.h"
 
 #include <unistd.h>
 

@@ -14,7 +14,7 @@
 
 #include "editors/print_document.h"
 #include "i18n/prompter.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 
 namespace hvt {
 
@@ -39,12 +39,14 @@ PrintDrawn DrawPrintout(QPainter& painter, const QRectF& page, const PrintConten
 // An A4 PDF of the printout; no value when the PDF could not be drawn.
 std::optional<QByteArray> PdfOf(const PrintContent& content, const LanguageTexts& texts,
                                 PrintDrawn* drawn = nullptr);
-std::optional<QByteArray> PdfOf(const PrintLayout& layout, const std::string& title, PrintDrawn* drawn = nullptr);
+std::optional<QByteArray> PdfOf(const PrintLayout& layout, const std::string& title,
+                                PrintDrawn* drawn = nullptr);
 
 // The PDF replaces `path` atomically: a failure leaves any file that was there untouched.
 FileWriteResult WritePdf(const std::filesystem::path& path, const PrintContent& content,
                          const LanguageTexts& texts, PrintDrawn* drawn = nullptr);
-FileWriteResult WritePdf(const std::filesystem::path& path, const PrintLayout& layout, const std::string& title);
+FileWriteResult WritePdf(const std::filesystem::path& path, const PrintLayout& layout,
+                         const std::string& title);
 
 std::chrono::year_month_day Today();
 

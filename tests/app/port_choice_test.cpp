@@ -1,9 +1,11 @@
 #include "app/port_choice.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
+#endif
 
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -46,6 +48,9 @@ TEST(PortAtStartup, KeepsAPortThatIsThereAndOtherwiseTakesTheFirstEntry) {
 }
 
 TEST(PortAtStartup, ADeviceIsThereWhileItExists) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "needs a pseudo-terminal, a device POSIX systems make without hardware";
+#else
   const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(terminal, 0);
   ASSERT_EQ(::grantpt(terminal), 0);
@@ -62,6 +67,7 @@ TEST(PortAtStartup, ADeviceIsThereWhileItExists) {
   ::close(terminal);
   EXPECT_FALSE(IsExistingDevice(name)) << "its pseudo-terminal closed";
   EXPECT_EQ(PortAtStartup(name, listed), "/dev/ttyS0");
+#endif
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "app/workspace.h"
 #include "files/commu_book_file.h"
 #include "files/epm_export.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"

@@ -27,22 +27,29 @@ const std::map<std::string, Layers>& AllowedIncludes() {
   static const std::map<std::string, Layers> allowed = [] {
     const Layers core = {"model", "i18n"};
     std::map<std::string, Layers> table = {
-        {"model", {"model"}},
-        {"i18n", {"i18n", "model"}},
+        // The interfaces to the system, each implemented once per system in posix/ or windows/:
+        // the layer under all others, as the standard library is.
+        {"platform", {"platform"}},
+        {"model", {"model", "platform"}},
+        {"i18n", {"i18n", "model", "platform"}},
         // The terminal port implements the link's port and timer interfaces.
-        {"posix", {"posix", "link"}},
-        {"files", {"files", "model", "i18n", "posix"}},
-        {"link", {"link", "model", "i18n"}},
-        // The loopback port implements the link's port interface.
-        {"radio", {"radio", "model", "i18n", "link", "posix"}},
-        {"app", {"app", "link", "files", "radio", "model", "i18n", "posix"}},
+        {"posix", {"posix", "platform", "link"}},
+        {"windows", {"windows", "platform"}},
+        {"files", {"files", "model", "i18n", "platform"}},
+        {"link", {"link", "model", "i18n", "platform"}},
+        // The loopback port implements the link's port interface; the virtual radio is served on
+        // a pseudo-terminal, which only POSIX systems have.
+        {"radio", {"radio", "model", "i18n", "link", "platform", "posix"}},
+        {"app", {"app", "link", "files", "radio", "model", "i18n", "platform"}},
         // Every window's presenter, over the workspace and the records it edits.
-        {"editors", {"editors", "app", "link", "files", "radio", "model", "i18n", "posix"}},
+        {"editors", {"editors", "app", "link", "files", "radio", "model", "i18n", "platform"}},
         // Comparing configurations names and values fields as the editors show them.
-        {"compare", {"compare", "editors", "app", "link", "files", "radio", "model", "i18n", "posix"}},
+        {"compare", {"compare", "editors", "app", "link", "files", "radio", "model", "i18n", "platform"}},
     };
     Layers belowQt = table["compare"];
     belowQt.insert("qt");
+    // Serial ports as terminals, on Linux.
+    belowQt.insert("posix");
     table["qt"] = belowQt;
     Layers ui = belowQt;
     ui.insert("ui");
@@ -58,7 +65,8 @@ const std::map<std::string, Layers>& AllowedIncludes() {
 const Layers kQtLayers = {"qt", "ui", "cli"};
 
 bool MayIncludeSystemHeaders(const fs::path& relative) {
-  return relative.begin()->string() == "posix" && relative.extension() == ".cpp";
+  const std::string layer = relative.begin()->string();
+  return (layer == "posix" || layer == "windows") && relative.extension() == ".cpp";
 }
 
 // "file:line: what is wrong" for every include that breaks the layering under `root`.
@@ -66,7 +74,7 @@ std::vector<std::string> LayeringViolations(const fs::path& root) {
   static const std::regex projectInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   static const std::regex qtInclude(R"(^\s*#\s*include\s*<(Q[A-Za-z]\w*)(/[^>]*)?>)");
   static const std::regex systemInclude(
-      R"(^\s*#\s*include\s*<((unistd|fcntl|termios|poll|dirent|pty|signal|sys/\w+|linux/\w+)\.h)>)");
+      R"(^\s*#\s*include\s*<((unistd|fcntl|termios|poll|dirent|pty|signal|windows|io|sys/\w+|linux/\w+)\.h)>)");
   std::vector<std::string> violations;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const fs::path& path = entry.path();
@@ -131,27 +139,40 @@ TEST(LayeringTest, CatchesIncludesUpwardsQtBelowTheAdaptersAndSystemHeadersOutsi
   write("model/notes.txt", "#include \"app/workspace.h\"\n");
   write("posix/fine.cpp", "#include <termios.h>\n#include <sys/file.h>\n#include \"posix/fine.h\"\n");
   write("posix/fine.h", "#include <chrono>\n#include \"link/link_port.h\"\n");
-  write("files/fine.cpp", "#include \"posix/file_io.h\"\n");
+  write("files/fine.cpp", "#include \"platform/file_io.h\"\n");
+  write("files/terminal.cpp", "#include \"posix/terminal_link_port.h\"\n");
+  write("app/windows.cpp", "#include \"windows/file_io.h\"\n");
+  write("windows/fine.cpp", "#include <windows.h>\n#include <io.h>\n#include \"platform/file_io.h\"\n");
+  write("windows/leaks.h", "#include <windows.h>\n");
+  write("windows/posix.cpp", "#include \"posix/terminal_link_port.h\"\n");
+  write("platform/fine.h", "#include <filesystem>\n#include \"platform/other.h\"\n");
+  write("platform/system.h", "#include <unistd.h>\n#include \"files/configuration_file.h\"\n");
   write("posix/leaks.h", "#include <poll.h>\n");
   write("posix/qt.cpp", "#include <QString>\n#include \"qt/serial_ports.h\"\n");
   write("qt/system.cpp", "#include <unistd.h>\n");
-  write("model/platform.cpp", "#include \"posix/file_io.h\"\n");
+  write("model/platform.cpp", "#include \"platform/file_io.h\"\n#include \"posix/file_io.h\"\n");
 
   EXPECT_EQ(LayeringViolations(root.Path()),
             (std::vector<std::string>{
                 "app/up.h:1: app includes \"editors/presenter.h\"",
+                "app/windows.cpp:1: app includes \"windows/file_io.h\"",
                 "cli/gui.cpp:1: cli includes \"ui/main_window.h\"",
                 "editors/sideways.h:1: editors includes \"qt/radio_link.h\"",
                 "editors/sideways.h:2: editors includes \"local.h\"",
                 "extra/new.cpp:1: folder extra has no place among the layers",
+                "files/terminal.cpp:1: files includes \"posix/terminal_link_port.h\"",
                 "link/qt.h:1: link includes Qt <QtCore/QTimer>",
-                "model/platform.cpp:1: model includes \"posix/file_io.h\"",
+                "model/platform.cpp:2: model includes \"posix/file_io.h\"",
                 "model/up.cpp:2: model includes \"app/workspace.h\"",
+                "platform/system.h:1: platform includes the system's <unistd.h>",
+                "platform/system.h:2: platform includes \"files/configuration_file.h\"",
                 "posix/leaks.h:1: posix includes the system's <poll.h>",
                 "posix/qt.cpp:1: posix includes Qt <QString>",
                 "posix/qt.cpp:2: posix includes \"qt/serial_ports.h\"",
                 "qt/system.cpp:1: qt includes the system's <unistd.h>",
                 "ui/cli.cpp:1: ui includes \"cli/session.h\"",
+                "windows/leaks.h:1: windows includes the system's <windows.h>",
+                "windows/posix.cpp:1: windows includes \"posix/terminal_link_port.h\"",
             }));
 }
 

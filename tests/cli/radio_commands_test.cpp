@@ -8,7 +8,7 @@
 
 #include "cli/cli_fixture.h"
 #include "files/configuration_file.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 #include "radio/virtual_radio.h"
 #include "support/file_bytes.h"
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "cli/cli_fixture.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 #include "radio/radio_faults.h"
 #include "radio/virtual_radio.h"
 #include "support/served_radio.h"

@@ -1,12 +1,16 @@
 #include "files/configuration_file.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <map>
 #include <random>
 
 #include "i18n/language.h"
+#include "platform/file_io.h"
+#include "platform/path_text.h"
 #include "support/file_bytes.h"
 #include "support/record_printer.h"
 #include "support/rich_configuration.h"
@@ -114,9 +118,9 @@ TEST(ConfigurationFile, FailedSaveKeepsTheOldFile) {
 std::map<std::string, std::string> FolderState(const std::filesystem::path& folder) {
   std::map<std::string, std::string> state;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = PathText(entry.path().filename());
     if (entry.is_symlink()) {
-      state[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+      state[name] = "link to " + PathText(std::filesystem::read_symlink(entry.path()));
     } else if (entry.is_regular_file()) {
       state[name] = FileText(entry.path());
     } else {
@@ -148,9 +152,11 @@ TEST(ConfigurationFile, ABadFileToOpenEndsWithTheReasonAndChangesNothing) {
   band[8] = 2;
   WriteFileBytes(folder / "band.dat", band);
   std::filesystem::create_directory(folder / "folder.dat");
+#if !defined(_WIN32)
   ::mkfifo((folder / "pipe.dat").c_str(), 0644);
   std::filesystem::create_symlink("good.dat", folder / "link.dat");
   std::filesystem::create_symlink("gone.dat", folder / "dangling.dat");
+#endif
   const std::string name255(251, 'n');
   WriteFileBytes(folder / (name255 + ".dat"), good);
 
@@ -159,15 +165,11 @@ TEST(ConfigurationFile, ABadFileToOpenEndsWithTheReasonAndChangesNothing) {
     FileCheck Expected;
     std::string Message;  // the whole message, or its start when it ends with "..."
   };
-  const auto at = [&folder](const std::string& name) { return (folder / name).string(); };
-  const Case cases[] = {
+  const auto at = [&folder](const std::filesystem::path& name) { return PathText(folder / name); };
+  std::vector<Case> cases = {
       {folder / "missing.dat", FileCheck::FileError,
        "file error.\n" + at("missing.dat") + ": No such file or directory"},
       {folder / "folder.dat", FileCheck::FileError, "file error.\n" + at("folder.dat") + ": Is a directory"},
-      {folder / "pipe.dat", FileCheck::FileError, "file error.\n" + at("pipe.dat") + ": not a regular file"},
-      {"/dev/null", FileCheck::FileError, "file error.\n/dev/null: not a regular file"},
-      {folder / "dangling.dat", FileCheck::FileError,
-       "file error.\n" + at("dangling.dat") + ": No such file or directory"},
       {folder / "short.dat", FileCheck::FileDataError,
        "File Data Error!\n" + at("short.dat") + ": 45754 bytes, expected 45755"},
       {folder / "long.dat", FileCheck::FileDataError,
@@ -177,9 +179,21 @@ TEST(ConfigurationFile, ABadFileToOpenEndsWithTheReasonAndChangesNothing) {
        "File Data Error!\n" + at("count.dat") + ": channel count 204, expected 0-203"},
       {folder / "band.dat", FileCheck::FileDataError,
        "File Data Error!\n" + at("band.dat") + ": band variant 2, expected 0 or 1"},
-      {folder / "link.dat", FileCheck::Ok, ""},
       {folder / (name255 + ".dat"), FileCheck::Ok, ""},
   };
+#if defined(_WIN32)
+  cases.push_back({"NUL", FileCheck::FileError, "file error.\nNUL: not a regular file"});
+#else
+  cases.insert(cases.end(),
+               {
+                   {folder / "pipe.dat", FileCheck::FileError,
+                    "file error.\n" + at("pipe.dat") + ": not a regular file"},
+                   {"/dev/null", FileCheck::FileError, "file error.\n/dev/null: not a regular file"},
+                   {folder / "dangling.dat", FileCheck::FileError,
+                    "file error.\n" + at("dangling.dat") + ": No such file or directory"},
+                   {folder / "link.dat", FileCheck::Ok, ""},
+               });
+#endif
   const auto before = FolderState(folder.Path());
   for (const Case& c : cases) {
     Configuration into;
@@ -205,21 +219,36 @@ TEST(ConfigurationFile, ABadPlaceToSaveEndsWithTheReasonAndHarmsNothing) {
   const Configuration configuration = RichConfiguration();
   WriteFileBytes(folder / "old.dat", std::vector<std::uint8_t>(45755, 1));
   std::filesystem::create_directory(folder / "folder.dat");
-  ::mkfifo((folder / "pipe.dat").c_str(), 0644);
-  std::filesystem::create_symlink("old.dat", folder / "link.dat");
-  const auto at = [&folder](const std::string& name) { return (folder / name).string(); };
+  const auto at = [&folder](const std::filesystem::path& name) { return PathText(folder / name); };
   struct Case {
     std::filesystem::path Path;
     std::string Message;
   };
-  const Case cases[] = {
-      {"/dev/full", "file error.\n/dev/full: not a regular file"},
-      {"/dev/null", "file error.\n/dev/null: not a regular file"},
-      {folder / "pipe.dat", "file error.\n" + at("pipe.dat") + ": not a regular file"},
+  std::vector<Case> cases = {
       {folder / "folder.dat", "file error.\n" + at("folder.dat") + ": Is a directory"},
-      {folder / "no" / "x.dat", "file error.\n" + at("no/x.dat") + ": No such file or directory"},
+      {folder / "no" / "x.dat",
+       "file error.\n" + at(std::filesystem::path("no") / "x.dat") + ": No such file or directory"},
       {folder / std::string(256, 'n'), "file error.\n" + at(std::string(256, 'n')) + ": File name too long"},
   };
+#if defined(_WIN32)
+  cases.insert(
+      cases.end(),
+      {
+          {"NUL", "file error.\nNUL: not a regular file"},
+          {"COM1", "file error.\nCOM1: not a regular file"},
+          {folder / "radio.", "file error.\n" + at("radio.") + ": " + std::string(kNameEndsInDotOrSpace)},
+          {folder / "radio ", "file error.\n" + at("radio ") + ": " + std::string(kNameEndsInDotOrSpace)},
+      });
+#else
+  ::mkfifo((folder / "pipe.dat").c_str(), 0644);
+  std::filesystem::create_symlink("old.dat", folder / "link.dat");
+  cases.insert(cases.end(),
+               {
+                   {"/dev/full", "file error.\n/dev/full: not a regular file"},
+                   {"/dev/null", "file error.\n/dev/null: not a regular file"},
+                   {folder / "pipe.dat", "file error.\n" + at("pipe.dat") + ": not a regular file"},
+               });
+#endif
   const auto before = FolderState(folder.Path());
   for (const Case& c : cases) {
     const FileCheckResult result = WriteConfigurationFile(c.Path, configuration);
@@ -228,12 +257,14 @@ TEST(ConfigurationFile, ABadPlaceToSaveEndsWithTheReasonAndHarmsNothing) {
     EXPECT_EQ(FileCheckMessage(result, kEnglish), c.Message);
   }
   EXPECT_EQ(FolderState(folder.Path()), before);
+#if !defined(_WIN32)
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 
   // Through a link: the file it names is replaced, the link stays.
   ASSERT_EQ(WriteConfigurationFile(folder / "link.dat", configuration), FileCheck::Ok);
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.dat"));
   EXPECT_EQ(FileBytes(folder / "old.dat"), ToFileBytes(configuration));
+#endif
   for (const std::size_t length : {240U, 255U}) {
     const std::string name = std::string(length - 4, 'n') + ".dat";
     ASSERT_EQ(WriteConfigurationFile(folder / name, configuration), FileCheck::Ok) << length;

@@ -11,7 +11,7 @@
 
 #include "e2e/radio_link_fixture.h"
 #include "link/packet_engine.h"
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 #include "support/temp_folder.h"
 
 namespace hvt::e2e {

@@ -1,13 +1,20 @@
-#include "posix/file_io.h"
+#include "platform/file_io.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "platform/temporary_name.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -16,7 +23,10 @@
 #include <set>
 #include <thread>
 
+#include "platform/path_text.h"
+#if !defined(_WIN32)
 #include "support/child_process.h"
+#endif
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -42,12 +52,50 @@ Bytes Pattern(std::size_t size, std::uint8_t seed) {
   return bytes;
 }
 
+// Holds a hidden file as a save still going holds its own: locked on POSIX systems, open without
+// sharing deletion on Windows.
+class HeldLikeASaveGoing {
+ public:
+  explicit HeldLikeASaveGoing(const fs::path& path) {
+#if defined(_WIN32)
+    handle_ = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                          OPEN_EXISTING, 0, nullptr);
+    held_ = handle_ != INVALID_HANDLE_VALUE;
+#else
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
+#endif
+  }
+  ~HeldLikeASaveGoing() { Release(); }
+  HeldLikeASaveGoing(const HeldLikeASaveGoing&) = delete;
+  HeldLikeASaveGoing& operator=(const HeldLikeASaveGoing&) = delete;
+
+  bool Held() const { return held_; }
+  void Release() {
+#if defined(_WIN32)
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+#else
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+#endif
+  }
+
+ private:
+#if defined(_WIN32)
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+#else
+  int fd_ = -1;
+#endif
+  bool held_ = false;
+};
+
 class FileIoTest : public testing::Test {
  protected:
   std::set<std::string> Names() const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_.Path()))
-      names.insert(entry.path().filename().string());
+      names.insert(PathText(entry.path().filename()));
     return names;
   }
 
@@ -76,13 +124,12 @@ TEST_F(FileIoTest, ALeftoverOfAKilledSaveIsRemovedByTheNextSave) {
     WriteFileBytes(folder_ / ".a.dat.hvt-tmp", "half a save of an earlier version");
     WriteFileBytes(folder_ / otherName, "half a save of another file");
     WriteFileBytes(folder_ / going, "a save still going");
-    const int held = ::open((folder_ / going).c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    HeldLikeASaveGoing held(folder_ / going);
+    ASSERT_TRUE(held.Held());
     ASSERT_TRUE(save(file, Pattern(50, 3))) << way;
     EXPECT_EQ(Names(), (std::set<std::string>{"a.dat", going, otherName})) << way;
     EXPECT_EQ(FileBytes(file), Pattern(50, 3)) << way;
-    ::close(held);  // the save still going ends without renaming: killed after all
+    held.Release();  // the save still going ends without renaming: killed after all
     ASSERT_TRUE(save(file, Pattern(50, 4))) << way;
     EXPECT_EQ(Names(), (std::set<std::string>{"a.dat", otherName})) << way;
     fs::remove(folder_ / otherName);
@@ -119,6 +166,7 @@ TEST_F(FileIoTest, SavesOfOneFileAtTheSameTimeAllSucceed) {
     EXPECT_TRUE(isOneWhole(FileBytes(file))) << way;
     EXPECT_EQ(Names(), std::set<std::string>{"a.dat"}) << way;
 
+#if !defined(_WIN32)  // processes of one program are started by fork only on POSIX systems
     std::vector<pid_t> children;
     for (int i = 0; i < kSavers; ++i) {
       const pid_t child = ::fork();
@@ -138,60 +186,77 @@ TEST_F(FileIoTest, SavesOfOneFileAtTheSameTimeAllSucceed) {
     }
     EXPECT_TRUE(isOneWhole(FileBytes(file))) << way;
     EXPECT_EQ(Names(), std::set<std::string>{"a.dat"}) << way;
+#endif
   }
 }
 
 TEST_F(FileIoTest, RefusedTargetsAreNamedWithTheReasonAndLeftAlone) {
   fs::create_directories(folder_ / "target" / "inside");
-  ::mkfifo((folder_ / "pipe").c_str(), 0644);
-  fs::create_symlink("loop-b", folder_ / "loop-a");
-  fs::create_symlink("loop-a", folder_ / "loop-b");
   struct Case {
     fs::path Target;
     std::string Reason;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {folder_ / "target", "Is a directory"},
       {folder_ / "missing" / "file", "No such file or directory"},
-      {folder_ / "pipe", "not a regular file"},
-      {"/dev/null", "not a regular file"},
-      {"/dev/full", "not a regular file"},
-      {"/proc/version", "not a regular file"},
-      {folder_ / "loop-a", "Too many levels of symbolic links"},
       {folder_ / std::string(256, 'n'), "File name too long"},
   };
+#if defined(_WIN32)
+  // Devices answer to these names in every folder; Windows would drop the closing dot or space
+  // and write another file.
+  cases.insert(cases.end(), {{"NUL", "not a regular file"},
+                             {folder_ / "CON", "not a regular file"},
+                             {folder_ / "a.dat.", std::string(kNameEndsInDotOrSpace)},
+                             {folder_ / "a.dat ", std::string(kNameEndsInDotOrSpace)}});
+#else
+  ::mkfifo((folder_ / "pipe").c_str(), 0644);
+  fs::create_symlink("loop-b", folder_ / "loop-a");
+  fs::create_symlink("loop-a", folder_ / "loop-b");
+  cases.insert(cases.end(), {{folder_ / "pipe", "not a regular file"},
+                             {"/dev/null", "not a regular file"},
+                             {"/dev/full", "not a regular file"},
+                             {"/proc/version", "not a regular file"},
+                             {folder_ / "loop-a", "Too many levels of symbolic links"}});
+#endif
   const std::set<std::string> before = Names();
   for (const auto& [way, save] : kSaveWays) {
     for (const Case& c : cases) {
       const FileWriteResult result = save(c.Target, Pattern(10, 4));
       ASSERT_FALSE(result) << way << " " << c.Target;
-      EXPECT_EQ(result.Detail(), c.Target.string() + ": " + c.Reason) << way;
+      EXPECT_EQ(result.Detail(), PathText(c.Target) + ": " + c.Reason) << way;
     }
   }
   EXPECT_TRUE(fs::is_directory(folder_ / "target" / "inside"));
+#if !defined(_WIN32)
   EXPECT_TRUE(fs::is_fifo(folder_ / "pipe"));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
+#endif
   EXPECT_EQ(Names(), before);
 }
 
 TEST_F(FileIoTest, ReadSaysWhyItRefusesAFile) {
   const fs::path file = folder_ / "data";
   ASSERT_TRUE(WriteFileAtomically(file, std::string(10, 'x')));
-  ::mkfifo((folder_ / "pipe").c_str(), 0644);
   EXPECT_TRUE(ReadWholeFile(file, 10).has_value());
   struct Case {
     fs::path Path;
     std::uintmax_t Limit;
     std::string Detail;
   };
-  const Case cases[] = {
-      {file, 9, file.string() + ": 10 bytes, more than the 9 allowed"},
-      {folder_.Path(), 100, folder_.Path().string() + ": Is a directory"},
-      {folder_ / "absent", 100, (folder_ / "absent").string() + ": No such file or directory"},
-      {folder_ / "pipe", 100, (folder_ / "pipe").string() + ": not a regular file"},  // and it does not block
-      {"/dev/zero", 100, "/dev/zero: not a regular file"},
+  std::vector<Case> cases = {
+      {file, 9, PathText(file) + ": 10 bytes, more than the 9 allowed"},
+      {folder_.Path(), 100, PathText(folder_.Path()) + ": Is a directory"},
+      {folder_ / "absent", 100, PathText(folder_ / "absent") + ": No such file or directory"},
   };
+#if defined(_WIN32)
+  cases.push_back({"NUL", 100, "NUL: not a regular file"});
+#else
+  ::mkfifo((folder_ / "pipe").c_str(), 0644);
+  cases.push_back(
+      {folder_ / "pipe", 100, PathText(folder_ / "pipe") + ": not a regular file"});  // and it does not block
+  cases.push_back({"/dev/zero", 100, "/dev/zero: not a regular file"});
+#endif
   for (const Case& c : cases) {
     const FileReadResult read = ReadWholeFile(c.Path, c.Limit);
     EXPECT_FALSE(read.has_value()) << c.Path;
@@ -201,6 +266,10 @@ TEST_F(FileIoTest, ReadSaysWhyItRefusesAFile) {
 }
 
 TEST_F(FileIoTest, SavedFileKeepsThePermissionsAndOwnerOfTheFileItReplaces) {
+#if defined(_WIN32)
+  GTEST_SKIP()
+      << "permission bits and owners are POSIX's; on Windows ReplaceFile carries the old file's rights over";
+#else
   const mode_t oldMask = ::umask(022);
   struct Case {
     const char* What;
@@ -241,9 +310,13 @@ TEST_F(FileIoTest, SavedFileKeepsThePermissionsAndOwnerOfTheFileItReplaces) {
     EXPECT_EQ(status.st_uid, 65534U);
     EXPECT_EQ(status.st_gid, 65534U);
   }
+#endif
 }
 
 TEST_F(FileIoTest, ALinkIsFollowedToTheFileItNamesAndStaysALink) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "symbolic links need a privilege on Windows, which ordinary users lack";
+#else
   fs::create_directories(folder_ / "real");
   fs::create_directories(folder_ / "links");
   WriteFileBytes(folder_ / "real" / "a.dat", "old");
@@ -265,6 +338,34 @@ TEST_F(FileIoTest, ALinkIsFollowedToTheFileItNamesAndStaysALink) {
   }
   EXPECT_EQ(fs::read_symlink(folder_ / "chained"), "links/relative");
   EXPECT_EQ(Names(), (std::set<std::string>{"real", "links", "absolute", "chained", "dangling"}));
+#endif
+}
+
+// The program's texts are UTF-8; Windows' file systems name files in UTF-16. Both reach the same
+// file, and a message names it as the user typed it.
+TEST_F(FileIoTest, APathWithChineseCharactersSavesReadsAndIsNamedInMessages) {
+  const fs::path folder = folder_ / PathFromText("电台配置");
+  fs::create_directories(folder);
+  const fs::path file = folder / PathFromText("中文频道.dat");
+  for (const auto& [way, save] : kSaveWays) {
+    ASSERT_TRUE(save(file, Pattern(100, 1))) << way;
+    ASSERT_TRUE(save(file, Pattern(60, 2))) << way;
+    EXPECT_EQ(ReadWholeFile(file, 1000), Pattern(60, 2)) << way;
+    const Bytes saved = Pattern(60, 2);
+    EXPECT_EQ(ReadFileStart(file, 3), Bytes(saved.begin(), saved.begin() + 3)) << way;
+  }
+  const std::string separator = PathText(fs::path("/").make_preferred());
+  std::vector<std::string> listed;
+  for (const auto& entry : fs::directory_iterator(folder)) listed.push_back(PathText(entry.path()));
+  EXPECT_EQ(listed, std::vector<std::string>{PathText(folder) + separator + "中文频道.dat"})
+      << "no hidden file stays";
+  EXPECT_EQ(FileCreationRefusal(folder), std::nullopt);
+
+  EXPECT_EQ(
+      ReadWholeFile(folder / PathFromText("缺失.dat"), 100).Detail(),
+      PathText(folder_.Path()) + separator + "电台配置" + separator + "缺失.dat: No such file or directory");
+  EXPECT_EQ(WriteFileAtomically(folder / PathFromText("缺失") / "a.dat", std::string("x")).Detail(),
+            PathText(folder) + separator + "缺失" + separator + "a.dat: No such file or directory");
 }
 
 TEST_F(FileIoTest, LongNamesSaveWithAShortHiddenTemporaryName) {
@@ -299,6 +400,9 @@ TEST_F(FileIoTest, LongNamesSaveWithAShortHiddenTemporaryName) {
 
 // A write that fails half-way, as on a full disk: the old file stays and nothing is left over.
 TEST_F(FileIoTest, AWriteFailingHalfWayKeepsTheOldFile) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "limits a file's size with setrlimit in a forked child, which only POSIX systems have";
+#else
   const fs::path file = folder_ / "a.dat";
   ASSERT_TRUE(WriteFileAtomically(file, Pattern(2000, 9)));
   for (const auto& [way, save] : kSaveWays) {
@@ -312,9 +416,13 @@ TEST_F(FileIoTest, AWriteFailingHalfWayKeepsTheOldFile) {
     EXPECT_EQ(FileBytes(file), Pattern(2000, 9)) << way;
     EXPECT_EQ(Names(), std::set<std::string>{"a.dat"}) << way;
   }
+#endif
 }
 
 TEST_F(FileIoTest, AFullDiskKeepsTheOldFile) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "mounts a small tmpfs in a private namespace, which only Linux has";
+#else
   const fs::path small = folder_ / "small";
   fs::create_directories(small);
   for (const auto& [way, save] : kSaveWays) {
@@ -339,10 +447,14 @@ TEST_F(FileIoTest, AFullDiskKeepsTheOldFile) {
                 answer == file + ": No space left on device|filler a.dat |kept")
         << way << ": " << answer;
   }
+#endif
 }
 
 // Permission checks do not apply to root, so these run as nobody.
 TEST_F(FileIoTest, WithoutPermissionTheReasonIsShownAndNothingChanges) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "becomes another user with setuid, which only POSIX systems have";
+#else
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
   const fs::path unreadable = folder_ / "unreadable.dat";
   const fs::path owned = folder_ / "owned.dat";
@@ -360,6 +472,7 @@ TEST_F(FileIoTest, WithoutPermissionTheReasonIsShownAndNothingChanges) {
                         (folder_ / "fresh.dat").string() + ": Permission denied");
   EXPECT_EQ(FileBytes(owned), (Bytes{'o', 'l', 'd'}));
   EXPECT_EQ(Names(), (std::set<std::string>{"unreadable.dat", "owned.dat"}));
+#endif
 }
 
 }  // namespace

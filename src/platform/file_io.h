@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/path_text.h"
+
 namespace hvt {
 
 // Why a file could not be read or written.
@@ -19,10 +21,13 @@ struct FileFailure {
   int SystemError = 0;                      // the errno behind Reason; 0 for our own reasons
 
   // "path: reason", the line shown under the message.
-  std::string Text() const { return Path.string() + ": " + Reason; }
+  std::string Text() const { return PathText(Path) + ": " + Reason; }
 };
 
 inline constexpr std::string_view kNotARegularFile = "not a regular file";
+// Windows drops a name's closing dots and spaces, so a save under such a name is refused there.
+inline constexpr std::string_view kNameEndsInDotOrSpace =
+    "Windows cannot keep a dot or a space at the end of a name";
 
 // Success, or the failure with its path and reason.
 class [[nodiscard]] FileWriteResult {
@@ -91,13 +96,5 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::stri
 // files. Callers use WriteFileAtomically; this one is here so the fallback can be exercised.
 FileWriteResult WriteFileAtomicallyThroughNamedFile(const std::filesystem::path& path,
                                                     std::span<const std::uint8_t> bytes);
-
-// The hidden name a save of `fileName` uses beside it: ".name.TOKEN.hvt-tmp" with a token of 16
-// hex digits, the name shortened (with a hash of the full name) so it never exceeds `nameMax`
-// bytes.
-std::string TemporaryNameFor(std::string_view fileName, std::string_view token, std::size_t nameMax);
-
-// Whether `candidate` is a hidden name that some save of `fileName` may have used.
-bool IsTemporaryNameFor(std::string_view candidate, std::string_view fileName, std::size_t nameMax);
 
 }  // namespace hvt
