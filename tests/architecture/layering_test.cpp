@@ -66,7 +66,7 @@ std::vector<std::string> LayeringViolations(const fs::path& root) {
   static const std::regex projectInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   static const std::regex qtInclude(R"(^\s*#\s*include\s*<(Q[A-Za-z]\w*)(/[^>]*)?>)");
   static const std::regex systemInclude(
-      R"(^\s*#\s*include\s*<((unistd|fcntl|termios|poll|dirent|pty|signal|sys/\w+|linux/\w+)\.h)>)");
+      R"(^\s*#\s*include\s*<((unistd|fcntl|termios|poll|dirent|pty|signal|iconv|sys/\w+|linux/\w+)\.h)>)");
   std::vector<std::string> violations;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const fs::path& path = entry.path();
@@ -136,6 +136,7 @@ TEST(LayeringTest, CatchesIncludesUpwardsQtBelowTheAdaptersAndSystemHeadersOutsi
   write("posix/qt.cpp", "#include <QString>\n#include \"qt/serial_ports.h\"\n");
   write("qt/system.cpp", "#include <unistd.h>\n");
   write("model/platform.cpp", "#include \"posix/file_io.h\"\n");
+  write("model/text.cpp", "#include <iconv.h>\n");
 
   EXPECT_EQ(LayeringViolations(root.Path()),
             (std::vector<std::string>{
@@ -146,6 +147,7 @@ TEST(LayeringTest, CatchesIncludesUpwardsQtBelowTheAdaptersAndSystemHeadersOutsi
                 "extra/new.cpp:1: folder extra has no place among the layers",
                 "link/qt.h:1: link includes Qt <QtCore/QTimer>",
                 "model/platform.cpp:1: model includes \"posix/file_io.h\"",
+                "model/text.cpp:1: model includes the system's <iconv.h>",
                 "model/up.cpp:2: model includes \"app/workspace.h\"",
                 "posix/leaks.h:1: posix includes the system's <poll.h>",
                 "posix/qt.cpp:1: posix includes Qt <QString>",

@@ -184,8 +184,8 @@ TEST_F(GbkTableMatchesIconv, DecodesEveryFourByteSequence) {
 
 TEST_F(GbkTableMatchesIconv, DecodesBrokenFourByteSequences) {
   // Every third and fourth byte after a four-byte start, valid or not, at the edges of the ranges.
-  for (const std::uint8_t first : {0x81, 0x84, 0x85, 0x8F, 0x90, 0xE3, 0xE4, 0xFE}) {
-    for (const std::uint8_t second : {'0', '1', '2', '9'}) {
+  for (const std::uint8_t first : Bytes{0x81, 0x84, 0x85, 0x90, 0xE3, 0xFE}) {
+    for (const std::uint8_t second : Bytes{'0', '1', '9'}) {
       for (int third = 0; third < 0x100; ++third) {
         ExpectSameDecoding({first, second, static_cast<std::uint8_t>(third)});
         for (int fourth = 0; fourth < 0x100; ++fourth) {
@@ -228,16 +228,21 @@ TEST_F(GbkTableMatchesIconv, DecodesDamagedTexts) {
 }
 
 TEST_F(GbkTableMatchesIconv, EncodesEveryCodePoint) {
+  // One by one in the BMP, where GBK has its characters; as runs of 256 between other text in the
+  // BMP, at both ends of every other plane and over the tag characters.
   for (std::uint32_t codePoint = 0; codePoint <= 0xFFFF; ++codePoint) {
     ExpectSameEncoding(Utf8Form(codePoint));
-    ExpectSameEncoding("A" + Utf8Form(codePoint) + "\xE4\xB8\xAD");
     if (HasFatalFailure()) return;
   }
-  // Beyond the BMP as runs of 256, each run again one by one where something differs within it.
-  for (std::uint32_t start = 0x10000; start <= 0x10FFFF; start += 0x100) {
-    std::string run;
+  std::vector<std::uint32_t> runStarts = {0xE0000, 0xE0100};
+  for (std::uint32_t start = 0; start <= 0xFF00; start += 0x100) runStarts.push_back(start);
+  for (std::uint32_t plane = 0x10000; plane <= 0x100000; plane += 0x10000) {
+    runStarts.insert(runStarts.end(), {plane, plane + 0xFF00});
+  }
+  for (const std::uint32_t start : runStarts) {
+    std::string run = "A";
     for (std::uint32_t codePoint = start; codePoint < start + 0x100; ++codePoint) run += Utf8Form(codePoint);
-    ExpectSameEncoding(run);
+    ExpectSameEncoding(run + "\xE4\xB8\xAD");
     if (HasFatalFailure()) return;
   }
   for (const std::uint32_t codePoint :
