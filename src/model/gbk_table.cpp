@@ -2,6 +2,8 @@
 
 #include "model/gbk_table.h"
 
+#include <array>
+
 namespace hvt {
 
 namespace {
@@ -2154,17 +2156,17 @@ constexpr std::uint16_t kTwoByte[kGbkLeads * kGbkTrailsPerLead] = {
     0xE4BC, 0xE4BD, 0xE4BE, 0xE4BF, 0xE4C0, 0xE4C1, 0xE4C2, 0xE4C3, 0xE4C4, 0xE4C5,
 };
 
-constexpr GbkTwoByteBeyondBmp kTwoByteBeyondBmp[] = {
+constexpr std::array<GbkTwoByteBeyondBmp, 6> kTwoByteBeyondBmp = {{
     {0xFE51, 0x20087},
     {0xFE52, 0x20089},
     {0xFE53, 0x200CC},
     {0xFE6C, 0x215D7},
     {0xFE76, 0x2298F},
     {0xFE91, 0x241FE},
-};
+}};
 
 // {index, first code point, count},  // first sequence
-constexpr GbkFourByteRange kFourByteRanges[] = {
+constexpr std::array<GbkFourByteRange, 211> kFourByteRanges = {{
     {0, 0x0080, 36},  // 0x81308130
     {36, 0x00A5, 2},  // 0x81308436
     {38, 0x00A9, 7},  // 0x81308438
@@ -2376,13 +2378,13 @@ constexpr GbkFourByteRange kFourByteRanges[] = {
     {39265, 0xFF5F, 129},  // 0x84319535
     {39394, 0xFFE6, 26},  // 0x8431A234
     {189000, 0x10000, 1048576},  // 0x90308130
-};
+}};
 
-constexpr GbkEncoding kEncodedOtherwise[] = {
+constexpr std::array<GbkEncoding, 1> kEncodedOtherwise = {{
     {0x20AC, 0x80},
-};
+}};
 
-constexpr GbkCodePointRange kRefused[] = {
+constexpr std::array<GbkCodePointRange, 61> kRefused = {{
     {0x01F9, 0x01F9},
     {0x1E3F, 0x1E3F},
     {0x2E81, 0x2E81},
@@ -2444,11 +2446,11 @@ constexpr GbkCodePointRange kRefused[] = {
     {0xE7C9, 0xE7E6},
     {0xE7F4, 0xE814},
     {0xFE10, 0xFE19},
-};
+}};
 
-constexpr GbkCodePointRange kDropped[] = {
+constexpr std::array<GbkCodePointRange, 1> kDropped = {{
     {0xE0000, 0xE007F},
-};
+}};
 
 // clang-format on
 
