@@ -143,9 +143,20 @@ std::string Encode(std::string_view text, bool& replaced) {
   return out;
 }
 
+bool IsAscii(std::span<const std::uint8_t> bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte < 0x80; });
+}
+
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};  // NOLINT
+}
+
 }  // namespace
 
+// Both encodings keep ASCII as it is, and most record texts are nothing else.
+
 std::string GbkToUtf8(std::span<const std::uint8_t> bytes) {
+  if (IsAscii(bytes)) return {bytes.begin(), bytes.end()};
   std::string out;
   out.reserve(bytes.size() * 3 / 2);
   while (!bytes.empty()) {
@@ -163,11 +174,13 @@ std::string GbkToUtf8(std::span<const std::uint8_t> bytes) {
 }
 
 std::string Utf8ToGbk(std::string_view text) {
+  if (IsAscii(BytesOf(text))) return std::string(text);
   bool replaced = false;
   return Encode(text, replaced);
 }
 
 std::optional<std::string> Utf8ToGbkExactly(std::string_view text) {
+  if (IsAscii(BytesOf(text))) return std::string(text);
   bool replaced = false;
   std::string gbk = Encode(text, replaced);
   if (replaced) return std::nullopt;
