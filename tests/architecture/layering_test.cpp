@@ -74,7 +74,7 @@ std::vector<std::string> LayeringViolations(const fs::path& root) {
   static const std::regex projectInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   static const std::regex qtInclude(R"(^\s*#\s*include\s*<(Q[A-Za-z]\w*)(/[^>]*)?>)");
   static const std::regex systemInclude(
-      R"(^\s*#\s*include\s*<((unistd|fcntl|termios|poll|dirent|pty|signal|windows|io|sys/\w+|linux/\w+)\.h)>)");
+      R"(^\s*#\s*include\s*<((unistd|fcntl|termios|poll|dirent|pty|signal|iconv|windows|io|sys/\w+|linux/\w+)\.h)>)");
   std::vector<std::string> violations;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const fs::path& path = entry.path();
@@ -151,6 +151,7 @@ TEST(LayeringTest, CatchesIncludesUpwardsQtBelowTheAdaptersAndSystemHeadersOutsi
   write("posix/qt.cpp", "#include <QString>\n#include \"qt/serial_ports.h\"\n");
   write("qt/system.cpp", "#include <unistd.h>\n");
   write("model/platform.cpp", "#include \"platform/file_io.h\"\n#include \"posix/file_io.h\"\n");
+  write("model/text.cpp", "#include <iconv.h>\n");
 
   EXPECT_EQ(LayeringViolations(root.Path()),
             (std::vector<std::string>{
@@ -163,6 +164,7 @@ TEST(LayeringTest, CatchesIncludesUpwardsQtBelowTheAdaptersAndSystemHeadersOutsi
                 "files/terminal.cpp:1: files includes \"posix/terminal_link_port.h\"",
                 "link/qt.h:1: link includes Qt <QtCore/QTimer>",
                 "model/platform.cpp:2: model includes \"posix/file_io.h\"",
+                "model/text.cpp:1: model includes the system's <iconv.h>",
                 "model/up.cpp:2: model includes \"app/workspace.h\"",
                 "platform/system.h:1: platform includes the system's <unistd.h>",
                 "platform/system.h:2: platform includes \"files/configuration_file.h\"",

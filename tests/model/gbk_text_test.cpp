@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,50 @@ TEST(GbkText, ConvertsFromUtf8ReplacingWhatGbkLacks) {
       << "invalid UTF-8";
   const std::string chinese = Utf8ToGbk("中文");
   EXPECT_EQ(GbkToUtf8(Bytes(chinese.begin(), chinese.end())), "中文");
+}
+
+// The characters the generated tables keep apart from the plain two-byte table, on every platform.
+TEST(GbkText, ConvertsTheCharactersOutsideThePlainTwoByteTable) {
+  const struct {
+    const char* What;
+    Bytes Gbk;
+    std::string Utf8;
+  } decoded[] = {
+      {"first four-byte sequence", {0x81, 0x30, 0x81, 0x30}, "\xC2\x80"},
+      {"last four-byte sequence of the BMP", {0x84, 0x31, 0xA4, 0x39}, "\xEF\xBF\xBF"},
+      {"four-byte sequence beyond the BMP", {0x90, 0x30, 0x81, 0x30}, "\xF0\x90\x80\x80"},
+      {"two-byte sequence beyond the BMP", {0xFE, 0x51}, "\xF0\xA0\x82\x87"},
+      {"unassigned four-byte sequence",
+       {0x84, 0x31, 0xA5, 0x30},
+       "\xEF\xBF\xBD"
+       "1\xEF\xBF\xBD"
+       "0"},
+  };
+  for (const auto& c : decoded) EXPECT_EQ(GbkToUtf8(c.Gbk), c.Utf8) << c.What;
+
+  const struct {
+    const char* What;
+    std::string Utf8;
+    std::string Gbk;
+    bool Exact;
+  } encoded[] = {
+      {"euro sign in one byte", "\xE2\x82\xAC", "\x80", true},
+      {"private use character GBK lacks", "\xEE\x80\x80", "?", false},
+      {"tag character",
+       "A\xF3\xA0\x81\x81"
+       "B",
+       "AB", true},
+      {"surrogate", "\xED\xA0\x80", "?", false},
+      {"overlong form with its continuation bytes",
+       "\xC0\x80\x80"
+       "A",
+       "?A", false},
+      {"cut off at the end", "A\xE4\xB8", "A?", false},
+  };
+  for (const auto& c : encoded) {
+    EXPECT_EQ(Utf8ToGbk(c.Utf8), c.Gbk) << c.What;
+    EXPECT_EQ(Utf8ToGbkExactly(c.Utf8), c.Exact ? std::optional(c.Gbk) : std::nullopt) << c.What;
+  }
 }
 
 }  // namespace
