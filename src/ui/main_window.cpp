@@ -29,6 +29,7 @@
 #include "editors/channel_cell_editing.h"
 #include "i18n/caption_title.h"
 #include "i18n/text_keys.h"
+#include "qt/file_path.h"
 #include "ui/about_box.h"
 #include "ui/alert_dialog.h"
 #include "ui/auto_test_dialog.h"
@@ -115,12 +116,13 @@ MainWindow::MainWindow(AppContext& context, Workspace& workspace, Prompter& prom
       model_(ChannelGridCells(
           presenter_.Grid(), [&context]() -> const LanguageTexts& { return context.Texts(); },
           {.Editable = [this](int row, GridColumn column) { return presenter_.CellEditable(row, column); },
-           .Edited = [this](int row, GridColumn column, const QVariant& value) {
-             const bool choice = CellEditOf(column) == CellEdit::Choice;
-             const std::string text = choice ? std::string() : value.toString().trimmed().toStdString();
-             return presenter_.EditSelectedCells(SelectedChannelRows(), row, column, text,
-                                                 choice ? value.toInt() : -1, prompter_);
-           }})) {
+           .Edited =
+               [this](int row, GridColumn column, const QVariant& value) {
+                 const bool choice = CellEditOf(column) == CellEdit::Choice;
+                 const std::string text = choice ? std::string() : value.toString().trimmed().toStdString();
+                 return presenter_.EditSelectedCells(SelectedChannelRows(), row, column, text,
+                                                     choice ? value.toInt() : -1, prompter_);
+               }})) {
   setObjectName(QStringLiteral("mainWindow"));
   setMinimumWidth(200);
   BuildActions();
@@ -405,9 +407,9 @@ void MainWindow::MoveSelectedChannels(int step, int target) {
     selection.select(model_.index(modelRow, 0), model_.index(modelRow, model_.columnCount() - 1));
   }
   const QModelIndex currentIndex = grid_->currentIndex();
-  grid_->selectionModel()->setCurrentIndex(model_.index(ModelRowOf(current + step),
-                                                        currentIndex.isValid() ? currentIndex.column() : 0),
-                                           QItemSelectionModel::NoUpdate);
+  grid_->selectionModel()->setCurrentIndex(
+      model_.index(ModelRowOf(current + step), currentIndex.isValid() ? currentIndex.column() : 0),
+      QItemSelectionModel::NoUpdate);
   grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
@@ -584,7 +586,7 @@ void MainWindow::Run(Command command) {
       break;
     case Command::HelpContents:
       static_cast<void>(OpenManual(context_, prompter_, [](const std::filesystem::path& file) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(file.u16string())));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QStringFromPath(file)));
       }));
       break;
     case Command::TestDataButton:
@@ -605,7 +607,7 @@ void MainWindow::EditChannel(int number) {
 }
 
 void MainWindow::OpenAtStart(const QString& file) {
-  static_cast<void>(workspace_.OpenFile(std::filesystem::path(file.toStdU16String())));
+  static_cast<void>(workspace_.OpenFile(PathFromQString(file)));
 }
 
 void MainWindow::ShowComparison(ComparisonSource other) {

@@ -18,6 +18,7 @@
 #include "i18n/caption_title.h"
 #include "i18n/file_error_text.h"
 #include "i18n/text_keys.h"
+#include "qt/file_path.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {
@@ -256,7 +257,8 @@ FileWriteResult WritePdf(const std::filesystem::path& path, const PrintContent& 
   return WritePdfBytes(path, PdfOf(content, texts, drawn));
 }
 
-FileWriteResult WritePdf(const std::filesystem::path& path, const PrintLayout& layout, const std::string& title) {
+FileWriteResult WritePdf(const std::filesystem::path& path, const PrintLayout& layout,
+                         const std::string& title) {
   return WritePdfBytes(path, PdfOf(layout, title));
 }
 
@@ -297,15 +299,17 @@ void Print(QWidget* parent, const PrintLayout& layout, const LanguageTexts& text
 
 void PrintConfiguration(QWidget* parent, const AppContext& context, const Workspace& workspace,
                         Prompter& prompter) {
-  Print(parent, LayoutOf(PrintContentOf(context, workspace, Today()), context.Texts()), context.Texts(), prompter);
+  Print(parent, LayoutOf(PrintContentOf(context, workspace, Today()), context.Texts()), context.Texts(),
+        prompter);
 }
 
 void PreviewConfiguration(QWidget* parent, const AppContext& context, const Workspace& workspace) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog dialog(&printer, parent);
   // The file as the main window's title names it.
-  dialog.setWindowTitle(ToQString(CaptionAsTitle(context.Texts().LanguageText(text_key::MenuPrintPreview)) +
-                                  " - " + workspace.FileName().string()));
+  dialog.setWindowTitle(
+      ToQString(CaptionAsTitle(context.Texts().LanguageText(text_key::MenuPrintPreview)) + " - ") +
+      QStringFromPath(workspace.FileName()));
   // Qt opens the preview too small to read a page.
   if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
     const QSize room = screen->availableGeometry().size();
