@@ -12,8 +12,8 @@
 
 namespace hvt {
 
-bool RunBackupListDialog(QWidget* parent, const AppContext& context, Prompter& prompter,
-                         const std::string& title, const BackupListPresenter::Choice& choose) {
+bool RunBackupListDialog(QWidget* parent, const AppContext& context, Prompter& prompter, const std::string& title,
+                         const BackupListPresenter::Choice& choose) {
   BackupListPresenter presenter(context, prompter, title, choose);
   if (!presenter.HasBackups()) return false;
   const BackupListPresenter::ViewState& state = presenter.State();

@@ -116,13 +116,12 @@ MainWindow::MainWindow(AppContext& context, Workspace& workspace, Prompter& prom
       model_(ChannelGridCells(
           presenter_.Grid(), [&context]() -> const LanguageTexts& { return context.Texts(); },
           {.Editable = [this](int row, GridColumn column) { return presenter_.CellEditable(row, column); },
-           .Edited =
-               [this](int row, GridColumn column, const QVariant& value) {
-                 const bool choice = CellEditOf(column) == CellEdit::Choice;
-                 const std::string text = choice ? std::string() : value.toString().trimmed().toStdString();
-                 return presenter_.EditSelectedCells(SelectedChannelRows(), row, column, text,
-                                                     choice ? value.toInt() : -1, prompter_);
-               }})) {
+           .Edited = [this](int row, GridColumn column, const QVariant& value) {
+             const bool choice = CellEditOf(column) == CellEdit::Choice;
+             const std::string text = choice ? std::string() : value.toString().trimmed().toStdString();
+             return presenter_.EditSelectedCells(SelectedChannelRows(), row, column, text,
+                                                 choice ? value.toInt() : -1, prompter_);
+           }})) {
   setObjectName(QStringLiteral("mainWindow"));
   setMinimumWidth(200);
   BuildActions();
@@ -407,9 +406,9 @@ void MainWindow::MoveSelectedChannels(int step, int target) {
     selection.select(model_.index(modelRow, 0), model_.index(modelRow, model_.columnCount() - 1));
   }
   const QModelIndex currentIndex = grid_->currentIndex();
-  grid_->selectionModel()->setCurrentIndex(
-      model_.index(ModelRowOf(current + step), currentIndex.isValid() ? currentIndex.column() : 0),
-      QItemSelectionModel::NoUpdate);
+  grid_->selectionModel()->setCurrentIndex(model_.index(ModelRowOf(current + step),
+                                                        currentIndex.isValid() ? currentIndex.column() : 0),
+                                           QItemSelectionModel::NoUpdate);
   grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 

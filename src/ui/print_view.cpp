@@ -257,8 +257,7 @@ FileWriteResult WritePdf(const std::filesystem::path& path, const PrintContent& 
   return WritePdfBytes(path, PdfOf(content, texts, drawn));
 }
 
-FileWriteResult WritePdf(const std::filesystem::path& path, const PrintLayout& layout,
-                         const std::string& title) {
+FileWriteResult WritePdf(const std::filesystem::path& path, const PrintLayout& layout, const std::string& title) {
   return WritePdfBytes(path, PdfOf(layout, title));
 }
 
@@ -299,8 +298,7 @@ void Print(QWidget* parent, const PrintLayout& layout, const LanguageTexts& text
 
 void PrintConfiguration(QWidget* parent, const AppContext& context, const Workspace& workspace,
                         Prompter& prompter) {
-  Print(parent, LayoutOf(PrintContentOf(context, workspace, Today()), context.Texts()), context.Texts(),
-        prompter);
+  Print(parent, LayoutOf(PrintContentOf(context, workspace, Today()), context.Texts()), context.Texts(), prompter);
 }
 
 void PreviewConfiguration(QWidget* parent, const AppContext& context, const Workspace& workspace) {
