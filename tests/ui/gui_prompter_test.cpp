@@ -149,7 +149,7 @@ TEST(GuiPrompter, TheFileDialogsOpenInAChineseFolderAndReturnItsFiles) {
   QString shownFolder;
   onFileDialog([&shownFolder](QFileDialog& files) {
     shownFolder = files.directory().absolutePath();
-    files.accept();
+    static_cast<QDialog&>(files).accept();  // public as a QDialog's
   });
   const auto saved =
       prompter.ChooseFileToSave("Data (*.dat)|*.dat", folder / std::filesystem::path(u8"新配置.dat"));
@@ -159,7 +159,7 @@ TEST(GuiPrompter, TheFileDialogsOpenInAChineseFolderAndReturnItsFiles) {
   onFileDialog([&folderAsQt](QFileDialog& files) {
     files.setDirectory(folderAsQt);
     files.selectFile(QStringLiteral("旧配置.dat"));
-    files.accept();
+    static_cast<QDialog&>(files).accept();  // public as a QDialog's
   });
   EXPECT_EQ(prompter.ChooseFileToOpen("Data (*.dat)|*.dat"), existing);
 }

@@ -787,6 +787,7 @@ TEST_F(MainWindowEndToEnd, AConfigurationInAChineseFolderSavesOpensAndPrints) {
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
   prompter_.Answers = {PromptAnswer::Ok};  // the reset warning
   window_.Run(Command::New);
+  prompter_.Messages.clear();
   window_.OpenAtStart(fileAsQt);
   EXPECT_EQ(workspace_.FileName(), file);
   EXPECT_EQ(workspace_.Current().Options.KeyBeep, 3);
