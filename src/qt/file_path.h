@@ -2,8 +2,8 @@
 
 // File names between Qt and the core. A QString names a file in Unicode; a std::filesystem::path
 // holds the system's own form: UTF-16 on Windows, bytes (UTF-8 by convention) elsewhere. Going
-// through std::string would read those bytes in the ANSI code page on Windows and lose every
-// character outside it, a Chinese folder name among them.
+// through std::string would not do on Windows: there a path's narrow string is in the ANSI code
+// page (or the C library's locale), not UTF-8, and a Chinese folder name is garbled or refused.
 
 #include <QString>
 #include <filesystem>
