@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "qt/file_path.h"
+
 namespace hvt {
 
 VirtualLink::VirtualLink(const std::filesystem::path& memoryFile, QObject* parent)
@@ -39,7 +41,7 @@ void VirtualLink::PollPort() {
 }
 
 void VirtualLink::KeepMemory() {
-  if (!memory_.Keep()) emit memoryNotKept(QString::fromStdString(memory_.File().string()));
+  if (!memory_.Keep()) emit memoryNotKept(QStringFromPath(memory_.File()));
 }
 
 bool VirtualLink::ScheduledPort::Open() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/file_path.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {
@@ -38,7 +39,7 @@ AboutBox::AboutBox(const AppContext& context, Prompter& prompter, QWidget* paren
   auto* picture = new QLabel;
   picture->setObjectName(QStringLiteral("aboutIcon"));
   picture->setAccessibleName(Text(state.Title));
-  const QPixmap pixmap(QString::fromStdU16String(state.Picture.u16string()));
+  const QPixmap pixmap(QStringFromPath(state.Picture));
   if (!pixmap.isNull()) {
     // Drawn from the full-size picture so that it stays sharp at any scale.
     const qreal ratio = devicePixelRatioF();

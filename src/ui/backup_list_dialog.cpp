@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "editors/backup_list_presenter.h"
+#include "qt/file_path.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {
@@ -25,7 +26,7 @@ bool RunBackupListDialog(QWidget* parent, const AppContext& context, Prompter& p
   list->setHeaderLabels({ToQString(state.RadioHeader), ToQString(state.TimeHeader)});
   for (const Backup& backup : state.Backups) {
     auto* item = new QTreeWidgetItem(list, {ToQString(backup.Radio), ToQString(backup.Time)});
-    item->setToolTip(0, QString::fromStdU16String(backup.File.u16string()));
+    item->setToolTip(0, QStringFromPath(backup.File));
   }
   list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   list->setCurrentItem(list->topLevelItem(state.Selected));

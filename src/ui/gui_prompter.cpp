@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "qt/file_path.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {
@@ -61,8 +62,6 @@ PromptAnswer AnswerOf(int button) {
       return PromptAnswer::Cancel;
   }
 }
-
-std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
 
 }  // namespace
 
@@ -123,15 +122,15 @@ PromptAnswer GuiPrompter::Show(QMessageBox& box, PromptButtons buttons) {
 std::optional<std::filesystem::path> GuiPrompter::ChooseFileToOpen(std::string_view filter) {
   const QString file = QFileDialog::getOpenFileName(Parent(), QString(), QString(), QtFileFilter(filter));
   if (file.isEmpty()) return std::nullopt;
-  return PathOf(file);
+  return PathFromQString(file);
 }
 
 std::optional<std::filesystem::path> GuiPrompter::ChooseFileToSave(std::string_view filter,
                                                                    const std::filesystem::path& suggested) {
-  const QString file = QFileDialog::getSaveFileName(
-      Parent(), QString(), QString::fromStdU16String(suggested.u16string()), QtFileFilter(filter));
+  const QString file =
+      QFileDialog::getSaveFileName(Parent(), QString(), QStringFromPath(suggested), QtFileFilter(filter));
   if (file.isEmpty()) return std::nullopt;
-  return PathOf(file);
+  return PathFromQString(file);
 }
 
 std::optional<std::string> GuiPrompter::AskPassword(std::string_view remembered) {

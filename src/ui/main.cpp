@@ -16,6 +16,7 @@
 #include "app/workspace.h"
 #include "files/test_data_file.h"
 #include "qt/app_folders.h"
+#include "qt/file_path.h"
 #include "qt/radio_link.h"
 #include "qt/serial_ports.h"
 #include "ui/first_paint_report.h"
@@ -59,12 +60,12 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("HVT7300"));
 
   const hvt::AppFolders folders = hvt::LocateAppFolders();
-  QApplication::setWindowIcon(QIcon(QString::fromStdU16String((folders.Data / "hvt7300.png").u16string())));
+  QApplication::setWindowIcon(QIcon(hvt::QStringFromPath(folders.Data / "hvt7300.png")));
   if (const auto missing = hvt::MissingDataFiles(folders.Data); !missing.empty()) {
-    QMessageBox::critical(nullptr, QStringLiteral("HVT7300"),
-                          QStringLiteral("The data folder %1 is incomplete: %2 is missing.")
-                              .arg(QString::fromStdU16String(folders.Data.u16string()),
-                                   QString::fromStdU16String(missing.front().u16string())));
+    QMessageBox::critical(
+        nullptr, QStringLiteral("HVT7300"),
+        QStringLiteral("The data folder %1 is incomplete: %2 is missing.")
+            .arg(hvt::QStringFromPath(folders.Data), hvt::QStringFromPath(missing.front())));
     return 1;
   }
   hvt::AppContext context = hvt::AppContext::Start(folders, hvt::SystemLocaleName());

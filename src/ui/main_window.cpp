@@ -29,6 +29,7 @@
 #include "editors/channel_cell_editing.h"
 #include "i18n/caption_title.h"
 #include "i18n/text_keys.h"
+#include "qt/file_path.h"
 #include "ui/about_box.h"
 #include "ui/alert_dialog.h"
 #include "ui/auto_test_dialog.h"
@@ -584,7 +585,7 @@ void MainWindow::Run(Command command) {
       break;
     case Command::HelpContents:
       static_cast<void>(OpenManual(context_, prompter_, [](const std::filesystem::path& file) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(file.u16string())));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QStringFromPath(file)));
       }));
       break;
     case Command::TestDataButton:
@@ -605,7 +606,7 @@ void MainWindow::EditChannel(int number) {
 }
 
 void MainWindow::OpenAtStart(const QString& file) {
-  static_cast<void>(workspace_.OpenFile(std::filesystem::path(file.toStdU16String())));
+  static_cast<void>(workspace_.OpenFile(PathFromQString(file)));
 }
 
 void MainWindow::ShowComparison(ComparisonSource other) {

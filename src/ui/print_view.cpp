@@ -18,6 +18,7 @@
 #include "i18n/caption_title.h"
 #include "i18n/file_error_text.h"
 #include "i18n/text_keys.h"
+#include "qt/file_path.h"
 #include "ui/view_helpers.h"
 
 namespace hvt {
@@ -304,8 +305,9 @@ void PreviewConfiguration(QWidget* parent, const AppContext& context, const Work
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog dialog(&printer, parent);
   // The file as the main window's title names it.
-  dialog.setWindowTitle(ToQString(CaptionAsTitle(context.Texts().LanguageText(text_key::MenuPrintPreview)) +
-                                  " - " + workspace.FileName().string()));
+  dialog.setWindowTitle(
+      ToQString(CaptionAsTitle(context.Texts().LanguageText(text_key::MenuPrintPreview)) + " - ") +
+      QStringFromPath(workspace.FileName()));
   // Qt opens the preview too small to read a page.
   if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
     const QSize room = screen->availableGeometry().size();

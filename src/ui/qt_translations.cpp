@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "i18n/language.h"
 
@@ -16,10 +17,22 @@ namespace {
 // The Qt modules whose texts the program shows.
 constexpr std::array kModules = {"qtbase", "qtserialport"};
 
+// What windeployqt leaves in place of the modules' files: one catalog of the texts of every module
+// the program uses.
+constexpr const char* kCombined = "qt";
+
 struct Installed {
   int LanguageId = kEnglish;
-  std::array<std::unique_ptr<QTranslator>, kModules.size()> Translators;
+  std::vector<std::unique_ptr<QTranslator>> Translators;
 };
+
+// The catalog `name` in `folder`, installed; null when there is none.
+std::unique_ptr<QTranslator> Install(const QString& name, const QString& folder) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(name + QStringLiteral("_zh_CN"), folder)) return nullptr;
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
 
 Installed& Current() {
   static Installed installed;
@@ -29,29 +42,33 @@ Installed& Current() {
 }  // namespace
 
 bool UseQtTranslations(int languageId) {
+  return UseQtTranslations(languageId, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool UseQtTranslations(int languageId, const QString& folder) {
   Installed& installed = Current();
-  const bool same = installed.LanguageId == languageId &&
-                    (languageId == kEnglish || installed.Translators.front() != nullptr);
+  const bool same =
+      installed.LanguageId == languageId && (languageId == kEnglish || !installed.Translators.empty());
   if (same) return true;
-  for (auto& translator : installed.Translators) {
-    if (translator) QCoreApplication::removeTranslator(translator.get());
-    translator.reset();
-  }
+  for (auto& translator : installed.Translators) QCoreApplication::removeTranslator(translator.get());
+  installed.Translators.clear();
   installed.LanguageId = languageId;
   if (languageId != kChinese) return true;
 
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   bool complete = true;
-  for (std::size_t i = 0; i < kModules.size(); ++i) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QString::fromLatin1(kModules[i]) + QStringLiteral("_zh_CN"), folder)) {
+  for (const char* module : kModules) {
+    if (auto translator = Install(QString::fromLatin1(module), folder)) {
+      installed.Translators.push_back(std::move(translator));
+    } else {
       complete = false;
-      continue;
     }
-    QCoreApplication::installTranslator(translator.get());
-    installed.Translators[i] = std::move(translator);
   }
-  return complete;
+  if (complete) return true;
+  if (auto combined = Install(QString::fromLatin1(kCombined), folder)) {
+    installed.Translators.push_back(std::move(combined));
+    return true;
+  }
+  return false;
 }
 
 QLocale LocaleOf(int languageId) {

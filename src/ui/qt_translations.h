@@ -4,6 +4,7 @@
 // preview dialogs) in the program's language, from the translations installed with Qt.
 
 #include <QLocale>
+#include <QString>
 
 namespace hvt {
 
@@ -11,6 +12,9 @@ namespace hvt {
 // translation files leave Qt's English texts. Returns false when a file the language needs is not
 // installed.
 bool UseQtTranslations(int languageId);
+// The same from `folder` rather than Qt's own. Where a module's file is missing (a folder filled
+// by windeployqt) the one catalog of all of them, "qt_zh_CN", stands in.
+bool UseQtTranslations(int languageId, const QString& folder);
 
 // How dates and times read in the language: Chinese (China), or the system's for English.
 QLocale LocaleOf(int languageId);

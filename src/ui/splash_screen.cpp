@@ -9,6 +9,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "qt/file_path.h"
+
 namespace hvt {
 
 namespace {
@@ -58,7 +60,7 @@ SplashScreen::SplashScreen(const AppContext& context, int durationMs)
 
   QPixmap pixmap;
   if (!presenter_.State().Picture.empty()) {
-    pixmap.load(QString::fromStdU16String(presenter_.State().Picture.u16string()));
+    pixmap.load(QStringFromPath(presenter_.State().Picture));
     if (pixmap.isNull()) presenter_.PictureUnreadable();
   }
 

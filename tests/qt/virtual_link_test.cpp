@@ -12,6 +12,7 @@
 #include "e2e/radio_link_fixture.h"
 #include "link/packet_engine.h"
 #include "platform/file_io.h"
+#include "qt/file_path.h"
 #include "support/temp_folder.h"
 
 namespace hvt::e2e {
@@ -114,9 +115,12 @@ TEST_F(VirtualLinkTest, LateAndSplitRepliesAreTakenWhenTheyArrive) {
   EXPECT_FALSE(std::filesystem::exists(memoryFile_)) << "a read leaves no file behind";
 }
 
+// The report names the file as it is, in a folder with a Chinese name too.
 TEST_F(VirtualLinkTest, AMemoryThatCannotBeKeptIsReported) {
-  std::ofstream(folder_ / "settings") << "a file where the settings folder belongs";
-  VirtualLink link(memoryFile_);
+  const std::filesystem::path settings = folder_.Path() / std::filesystem::path(u8"电台配置");
+  std::ofstream(settings) << "a file where the settings folder belongs";
+  const std::filesystem::path memoryFile = VirtualRadioMemory::FileIn(settings);
+  VirtualLink link(memoryFile);
   ASSERT_FALSE(link.Problem());
   QStringList notKept;
   QObject::connect(&link, &VirtualLink::memoryNotKept, [&notKept](const QString& file) { notKept << file; });
@@ -126,7 +130,8 @@ TEST_F(VirtualLinkTest, AMemoryThatCannotBeKeptIsReported) {
       link, [&](RadioOperation& op) { return op.StartWrite(WriteJobFor(written, BandVariant::Full, {})); });
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->Success) << "the radio took the data all the same";
-  EXPECT_EQ(notKept, QStringList{QString::fromStdString(memoryFile_.string())});
+  EXPECT_EQ(notKept, QStringList{QStringFromPath(folder_.Path()) + QStringLiteral("/电台配置/") +
+                                 QStringFromPath(memoryFile.filename())});
 }
 
 TEST_F(VirtualLinkTest, AFileThatIsNoMemoryIsRefusedAndLeftAlone) {

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
+#include <fstream>
 
 #include "modal_dialog.h"
+#include "qt/file_path.h"
+#include "support/temp_folder.h"
 
 namespace hvt {
 namespace {
@@ -115,6 +120,48 @@ TEST(GuiPrompter, AReportShowsOpenUnderTheMessage) {
   EXPECT_EQ(details.toStdString(), report);
   EXPECT_TRUE(readOnly);
   EXPECT_TRUE(visible) << "the details are open";
+}
+
+// Qt's own file dialog, as on a system without a native one: it opens in the folder of the name
+// offered, a Chinese one too, and hands back the file chosen there.
+TEST(GuiPrompter, TheFileDialogsOpenInAChineseFolderAndReturnItsFiles) {
+  TempFolder temp;
+  const std::filesystem::path folder = temp.Path() / std::filesystem::path(u8"电台配置");
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path existing = folder / std::filesystem::path(u8"旧配置.dat");
+  std::ofstream(existing) << "x";
+  const QString folderAsQt = QDir(QStringFromPath(temp.Path())).filePath(QStringLiteral("电台配置"));
+  GuiPrompter prompter(QStringLiteral("HVT7300"), [](QWidget*, std::string_view) { return std::nullopt; });
+
+  const auto onFileDialog = [](std::function<void(QFileDialog&)> act) {
+    OnModalDialog([act = std::move(act)](QDialog& dialog) {
+      auto* files = qobject_cast<QFileDialog*>(&dialog);
+      if (files == nullptr) {
+        ADD_FAILURE() << "no file dialog";
+        dialog.reject();
+        return;
+      }
+      act(*files);
+      if (files->isVisible()) files->reject();
+    });
+  };
+
+  QString shownFolder;
+  onFileDialog([&shownFolder](QFileDialog& files) {
+    shownFolder = files.directory().absolutePath();
+    static_cast<QDialog&>(files).accept();  // public as a QDialog's
+  });
+  const auto saved =
+      prompter.ChooseFileToSave("Data (*.dat)|*.dat", folder / std::filesystem::path(u8"新配置.dat"));
+  EXPECT_EQ(shownFolder, folderAsQt);
+  EXPECT_EQ(saved, folder / std::filesystem::path(u8"新配置.dat"));
+
+  onFileDialog([&folderAsQt](QFileDialog& files) {
+    files.setDirectory(folderAsQt);
+    files.selectFile(QStringLiteral("旧配置.dat"));
+    static_cast<QDialog&>(files).accept();  // public as a QDialog's
+  });
+  EXPECT_EQ(prompter.ChooseFileToOpen("Data (*.dat)|*.dat"), existing);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "files/configuration_file.h"
 #include "i18n/caption_title.h"
 #include "i18n/text_keys.h"
+#include "qt/file_path.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -124,7 +125,7 @@ TEST_F(MainWindowEndToEnd, AFileWrittenToTheRadioReadsBackIntoTheGrid) {
   const auto file = settings_ / "fleet.dat";
   ASSERT_EQ(WriteConfigurationFile(file, configuration), FileCheck::Ok);
 
-  window_.OpenAtStart(QString::fromStdString(file.string()));
+  window_.OpenAtStart(QStringFromPath(file));
   EXPECT_EQ(Cell(150, GridColumn::Rx), "438.12500");
   EXPECT_NE(window_.windowTitle().toStdString().find("fleet.dat"), std::string::npos);
 
@@ -166,7 +167,7 @@ TEST_F(MainWindowEndToEnd, AMalformedFileLeavesTheWorkspaceAsItWas) {
   const Configuration before = workspace_.Current();
   const auto file = settings_ / "broken.dat";
   WriteFileBytes(file, std::string(100, 'x'));
-  window_.OpenAtStart(QString::fromStdString(file.string()));
+  window_.OpenAtStart(QStringFromPath(file));
   ASSERT_EQ(prompter_.Messages.size(), 1u);
   EXPECT_NE(prompter_.Messages[0].Text.find("broken.dat"), std::string::npos) << prompter_.Messages[0].Text;
   EXPECT_TRUE(workspace_.Current() == before);
@@ -339,7 +340,7 @@ TEST_F(MainWindowEndToEnd, AnEditedChannelSurvivesSaveOpenAndAWriteReadRoundTrip
   prompter_.Answers = {PromptAnswer::Ok};  // the reset warning
   window_.Run(Command::New);
   EXPECT_EQ(Cell(1, GridColumn::Name), "PMR1");
-  window_.OpenAtStart(QString::fromStdString(file.string()));
+  window_.OpenAtStart(QStringFromPath(file));
   expectChannelOne("after reopening");
 
   prompter_.Answers = {PromptAnswer::Ok};  // the write confirmation
@@ -486,7 +487,7 @@ TEST_F(MainWindowEndToEnd, FunctionEditorChangesSurviveSaveOpenAndTheRadio) {
   window_.Run(Command::SaveAs);
   prompter_.Answers = {PromptAnswer::Ok};  // the reset warning
   window_.Run(Command::New);
-  window_.OpenAtStart(QString::fromStdString(file.string()));
+  window_.OpenAtStart(QStringFromPath(file));
   expectAll("after reopening");
 
   prompter_.Answers = {PromptAnswer::Ok};  // the write confirmation
@@ -756,6 +757,54 @@ TEST_F(MainWindowEndToEnd, TheFileMenuExportsAPdfAndPreviewsThePrintout) {
   window_.Run(Command::PrintPreview);
   EXPECT_TRUE(previewShown);
   EXPECT_TRUE(previewTitle.endsWith(QLatin1String(" - new.dat"))) << previewTitle.toStdString();
+}
+
+// A dealer's folder named in Chinese: the configuration saves there, opens again from the name Qt
+// hands over, and the printout and its PDF name and reach the same file.
+TEST_F(MainWindowEndToEnd, AConfigurationInAChineseFolderSavesOpensAndPrints) {
+  const std::filesystem::path folder = settings_.Path() / std::filesystem::path(u8"电台配置");
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / std::filesystem::path(u8"我的电台.dat");
+  const QString fileAsQt = QStringFromPath(settings_.Path()) + QStringLiteral("/电台配置/我的电台.dat");
+
+  OnModalDialog([this](QDialog& dialog) {
+    const auto closeOnFailure = qScopeGuard([&dialog] {
+      if (dialog.isVisible()) dialog.reject();
+    });
+    const auto boxes = dialog.findChildren<QComboBox*>();
+    const auto box = std::ranges::find_if(
+        boxes, [this](const QComboBox* b) { return b->accessibleName().toStdString() == Text(5110); });
+    ASSERT_NE(box, boxes.end());
+    (*box)->setCurrentIndex(3);
+    emit(*box)->activated(3);
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  window_.Run(Command::Options);
+  ASSERT_EQ(workspace_.Current().Options.KeyBeep, 3);
+
+  prompter_.Files = {file};
+  window_.Run(Command::SaveAs);
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  prompter_.Answers = {PromptAnswer::Ok};  // the reset warning
+  window_.Run(Command::New);
+  prompter_.Messages.clear();
+  window_.OpenAtStart(fileAsQt);
+  EXPECT_EQ(workspace_.FileName(), file);
+  EXPECT_EQ(workspace_.Current().Options.KeyBeep, 3);
+  EXPECT_TRUE(prompter_.Messages.empty()) << LastMessage();
+
+  QString previewTitle;
+  OnModalDialog([&previewTitle](QDialog& dialog) {
+    previewTitle = dialog.windowTitle();
+    dialog.reject();
+  });
+  window_.Run(Command::PrintPreview);
+  EXPECT_TRUE(previewTitle.endsWith(QStringLiteral(" - ") + fileAsQt)) << previewTitle.toStdString();
+
+  const std::filesystem::path pdf = folder / std::filesystem::path(u8"打印.pdf");
+  prompter_.Files = {pdf};
+  window_.Action(Command::ExportPdf)->trigger();
+  EXPECT_TRUE(FileText(pdf).starts_with("%PDF"));
 }
 
 }  // namespace
