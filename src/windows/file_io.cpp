@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cwctype>
+#include <iterator>
+#include <string_view>
 #include <system_error>
+#include <utility>
+#include <variant>
 
 #include "platform/temporary_name.h"
 
@@ -15,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMostNameTries = 8;
+constexpr int kMostRenameTries = 50;
+constexpr DWORD kRenameRetryMilliseconds = 2;
 // Names on Windows' file systems are at most 255 UTF-16 units, never fewer than 255 UTF-8 bytes.
 constexpr std::size_t kNameMax = 255;
 
@@ -22,8 +29,10 @@ class UniqueHandle {
  public:
   explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
   ~UniqueHandle() { Close(); }
+  UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
   UniqueHandle(const UniqueHandle&) = delete;
   UniqueHandle& operator=(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(UniqueHandle&&) = delete;
   HANDLE Get() const { return handle_; }
   bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
   void Close() {
@@ -92,12 +101,24 @@ int ErrnoOf(DWORD error) {
 }
 
 FileFailure SystemFailure(const fs::path& path, DWORD error) {
+  if (error == ERROR_BAD_FILE_TYPE) return {path, std::string(kNotARegularFile), {}, 0};
   if (const int mapped = ErrnoOf(error)) return {path, std::generic_category().message(mapped), {}, mapped};
   return {path, SystemText(error), {}, 0};
 }
 
 FileFailure ErrnoFailure(const fs::path& path, int error) {
   return {path, std::generic_category().message(error), {}, error};
+}
+
+// Names Windows gives its devices in every folder, whatever the extension: "NUL", "com1.dat".
+bool IsDeviceName(const fs::path& name) {
+  static constexpr std::wstring_view kDevices[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+  std::wstring stem = name.native().substr(0, name.native().find(L'.'));
+  while (!stem.empty() && stem.back() == L' ') stem.pop_back();
+  for (wchar_t& c : stem) c = static_cast<wchar_t>(towupper(c));
+  if (std::find(std::begin(kDevices), std::end(kDevices), stem) != std::end(kDevices)) return true;
+  return stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) && stem[3] >= L'1' &&
+         stem[3] <= L'9';
 }
 
 // Windows drops a name's closing dots and spaces, so such a save would write another file.
@@ -108,19 +129,30 @@ bool EndsInDotOrSpace(const fs::path& name) {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// Opens what the path names without reading it; folders open too, so they can be told apart.
+// Opens what the path names without reading it; folders open too, so they can be told apart. A
+// device is never opened.
 HANDLE OpenForInspection(const fs::path& path, DWORD access) {
+  if (IsDeviceName(path.filename())) {
+    SetLastError(ERROR_BAD_FILE_TYPE);
+    return INVALID_HANDLE_VALUE;
+  }
   return CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
                      nullptr);
 }
 
-// A regular file, or why not. Devices (NUL, CON, COM1) and pipes are no files.
-std::optional<FileFailure> RegularFileCheck(const fs::path& path, HANDLE handle) {
+// The attributes of a regular file, or why it is none. Devices (NUL, CON, COM1) and pipes are no
+// files; a file on a disk always tells its attributes.
+std::variant<DWORD, FileFailure> RegularFileAttributes(const fs::path& path, HANDLE handle) {
   BY_HANDLE_FILE_INFORMATION information{};
-  if (GetFileInformationByHandle(handle, &information) != 0 &&
-      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-    return ErrnoFailure(path, EISDIR);
-  if (GetFileType(handle) != FILE_TYPE_DISK) return FileFailure{path, std::string(kNotARegularFile), {}};
+  if (GetFileType(handle) != FILE_TYPE_DISK || GetFileInformationByHandle(handle, &information) == 0)
+    return FileFailure{path, std::string(kNotARegularFile), {}};
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return ErrnoFailure(path, EISDIR);
+  return information.dwFileAttributes;
+}
+
+std::optional<FileFailure> RegularFileCheck(const fs::path& path, HANDLE handle) {
+  auto attributes = RegularFileAttributes(path, handle);
+  if (auto* failure = std::get_if<FileFailure>(&attributes)) return std::move(*failure);
   return std::nullopt;
 }
 
@@ -145,6 +177,7 @@ class AtomicSave {
     const fs::path name = path_.filename();
     if (name.empty() || name == "." || name == "..") return ErrnoFailure(path_, EISDIR);
     if (EndsInDotOrSpace(name)) return FileFailure{path_, std::string(kNameEndsInDotOrSpace), {}};
+    if (name.native().size() > kNameMax) return ErrnoFailure(path_, ENAMETOOLONG);
     folder_ = path_.has_parent_path() ? path_.parent_path() : fs::path(L".");
     name_ = PathText(name);
 
@@ -155,23 +188,20 @@ class AtomicSave {
       temporary_ =
           folder_ / PathFromText(TemporaryNameFor(name_, NewTemporaryToken(GetCurrentProcessId()), kNameMax));
       DWORD error = 0;
-      if (!WriteTemporary(error)) {
+      UniqueHandle file = WriteTemporary(error);
+      if (!file.Valid()) {
         if (error == ERROR_FILE_EXISTS) continue;
         return SystemFailure(path_, error);
       }
       const DWORD published = Publish();
       if (published == ERROR_SUCCESS) return {};
       DeleteFileW(temporary_.c_str());
-      // Another save took this hidden file for abandoned between its writing and the swap.
-      if (published == kTemporaryGone) continue;
       return Failure(published);
     }
     return ErrnoFailure(path_, EEXIST);
   }
 
  private:
-  static constexpr DWORD kTemporaryGone = ERROR_UNABLE_TO_MOVE_REPLACEMENT;
-
   std::optional<FileFailure> InspectTarget() {
     UniqueHandle target(OpenForInspection(path_, FILE_READ_ATTRIBUTES));
     if (!target.Valid()) {
@@ -179,76 +209,72 @@ class AtomicSave {
       if (error == ERROR_FILE_NOT_FOUND) return std::nullopt;
       return SystemFailure(path_, error);
     }
-    if (auto refusal = RegularFileCheck(path_, target.Get())) return refusal;
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (GetFileInformationByHandle(target.Get(), &information) == 0)
-      return SystemFailure(path_, GetLastError());
-    replacedAttributes_ = information.dwFileAttributes;
+    auto attributes = RegularFileAttributes(path_, target.Get());
+    if (auto* failure = std::get_if<FileFailure>(&attributes)) return std::move(*failure);
+    replacedAttributes_ = std::get<DWORD>(attributes);
+    // Windows keeps its users from replacing a read-only file, and so does a save.
+    if ((*replacedAttributes_ & FILE_ATTRIBUTE_READONLY) != 0) return ErrnoFailure(path_, EACCES);
     return std::nullopt;
   }
 
-  // Opened without sharing the right to delete: while a save holds its hidden file, no other save
-  // can remove it.
-  bool WriteTemporary(DWORD& error) {
-    UniqueHandle file(CreateFileW(temporary_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+  // The hidden file stays open until it is renamed, and every save opens the hidden files it would
+  // remove without sharing the right to write: so no save ever takes one still going for
+  // abandoned. Deleting and renaming are shared, for this save's own rename.
+  UniqueHandle WriteTemporary(DWORD& error) const {
+    UniqueHandle file(CreateFileW(temporary_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                  nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, nullptr));
     if (!file.Valid()) {
       error = GetLastError();
-      return false;
+      return file;
     }
     if (!WriteAll(file.Get(), bytes_, error) || FlushFileBuffers(file.Get()) == 0) {
       if (error == 0) error = GetLastError();
-      file.Close();
       DeleteFileW(temporary_.c_str());
-      return false;
+      file.Close();
     }
-    return true;
+    return file;
   }
 
-  // Swaps the hidden file in; ERROR_SUCCESS or why not.
-  DWORD Publish() {
-    if (replacedAttributes_) {
-      // The replaced file's attributes, rights and creation time carry over to the new one.
-      if (ReplaceFileW(path_.c_str(), temporary_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                       nullptr) != 0) {
-        SetFileAttributesW(path_.c_str(),
-                           *replacedAttributes_ == 0 ? FILE_ATTRIBUTE_NORMAL : *replacedAttributes_);
+  // Swaps the hidden file in by renaming it over the file, which NTFS does in one step, with the
+  // replaced file's attributes (hidden, archive). ERROR_SUCCESS or why not.
+  DWORD Publish() const {
+    const DWORD attributes =
+        replacedAttributes_ && *replacedAttributes_ != 0 ? *replacedAttributes_ : FILE_ATTRIBUTE_NORMAL;
+    if (SetFileAttributesW(temporary_.c_str(), attributes) == 0) return GetLastError();
+    // While another save renames over the same file, Windows refuses for a moment; a program that
+    // holds the file open keeps refusing, and is told after the last try.
+    DWORD error = ERROR_SUCCESS;
+    for (int tries = 0; tries < kMostRenameTries; ++tries) {
+      if (MoveFileExW(temporary_.c_str(), path_.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0)
         return ERROR_SUCCESS;
-      }
-      const DWORD error = GetLastError();
-      if (error == ERROR_FILE_NOT_FOUND && GetFileAttributesW(temporary_.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return kTemporaryGone;
-      // The file was removed meanwhile: the save makes it anew.
-      if (error != ERROR_FILE_NOT_FOUND) return error;
+      error = GetLastError();
+      if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) break;
+      Sleep(kRenameRetryMilliseconds);
     }
-    if (MoveFileExW(temporary_.c_str(), path_.c_str(), MOVEFILE_WRITE_THROUGH) == 0) {
-      const DWORD error = GetLastError();
-      if (error == ERROR_FILE_NOT_FOUND) return kTemporaryGone;
-      return error;
-    }
-    SetFileAttributesW(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
-    return ERROR_SUCCESS;
+    return error;
   }
 
-  // ReplaceFile says only that the old file could not be removed; opening it as the swap would
-  // tells why (read-only, or held open by another program).
+  // Renaming over a file another program holds open is refused as access denied; opening the
+  // file as the rename does tells the real reason.
   FileFailure Failure(DWORD error) const {
-    if (error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-      if (replacedAttributes_ && (*replacedAttributes_ & FILE_ATTRIBUTE_READONLY) != 0)
-        return SystemFailure(path_, ERROR_ACCESS_DENIED);
-      const UniqueHandle probe(OpenForInspection(path_, DELETE | GENERIC_WRITE));
+    if (error == ERROR_ACCESS_DENIED && replacedAttributes_) {
+      const UniqueHandle probe(OpenForInspection(path_, DELETE));
       if (!probe.Valid()) return SystemFailure(path_, GetLastError());
     }
     return SystemFailure(path_, error);
   }
 
-  // The hidden files of earlier saves of this name that were killed half-way; a save still going
-  // holds its file without sharing deletion, so deleting it fails and it stays.
+  // Removes the hidden files of earlier saves of this name that were killed half-way.
   void RemoveAbandonedTemporaries() const {
     std::error_code error;
     for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
       const fs::path candidate = entry->path();
-      if (IsTemporaryNameFor(PathText(candidate.filename()), name_, kNameMax)) DeleteFileW(candidate.c_str());
+      if (!IsTemporaryNameFor(PathText(candidate.filename()), name_, kNameMax)) continue;
+      // Removed as the handle closes; opening fails while a save still going holds the file.
+      const UniqueHandle abandoned(CreateFileW(candidate.c_str(), DELETE, FILE_SHARE_DELETE, nullptr,
+                                               OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     }
   }
 

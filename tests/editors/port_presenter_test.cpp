@@ -266,7 +266,9 @@ TEST_F(PortPresenterTest, TypedTextSurvivesARefreshUntilAnEntryIsChosen) {
 TEST(CheckPortPath, OnlyACharacterDeviceIsAPort) {
   TempFolder folder;
   WriteFileBytes(folder.Path() / "plain", "not a port");
+#if !defined(_WIN32)  // Windows' serial ports are names (COM3), not paths to devices
   EXPECT_EQ(CheckPortPath("/dev/null"), PortPathKind::Device);
+#endif
   EXPECT_EQ(CheckPortPath((folder.Path() / "plain").string()), PortPathKind::NotADevice);
   EXPECT_EQ(CheckPortPath(folder.Path().string()), PortPathKind::NotADevice);
   EXPECT_EQ(CheckPortPath((folder.Path() / "missing").string()), PortPathKind::Missing);

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -121,7 +122,9 @@ TEST_F(FileIoTest, ALeftoverOfAKilledSaveIsRemovedByTheNextSave) {
   const std::string otherName = TemporaryNameFor("b.dat", "0123456789abcdef", 255);
   for (const auto& [way, save] : kSaveWays) {
     WriteFileBytes(folder_ / killed, "half a save");
+#if !defined(_WIN32)  // earlier versions ran on Linux only
     WriteFileBytes(folder_ / ".a.dat.hvt-tmp", "half a save of an earlier version");
+#endif
     WriteFileBytes(folder_ / otherName, "half a save of another file");
     WriteFileBytes(folder_ / going, "a save still going");
     HeldLikeASaveGoing held(folder_ / going);
@@ -152,17 +155,20 @@ TEST_F(FileIoTest, SavesOfOneFileAtTheSameTimeAllSucceed) {
     return std::find(contents.begin(), contents.end(), bytes) != contents.end();
   };
   for (const auto& [way, save] : kSaveWays) {
-    std::atomic<int> failed{0};
+    std::mutex mutex;
+    std::vector<std::string> failures;
     std::vector<std::thread> threads;
     for (int i = 0; i < kSavers; ++i) {
       threads.emplace_back([&, i, save = save] {
         for (int round = 0; round < kRounds; ++round) {
-          if (!save(file, contents[static_cast<std::size_t>(i)])) ++failed;
+          const FileWriteResult result = save(file, contents[static_cast<std::size_t>(i)]);
+          const std::lock_guard lock(mutex);
+          if (!result) failures.push_back(result.Detail());
         }
       });
     }
     for (std::thread& thread : threads) thread.join();
-    EXPECT_EQ(failed, 0) << way << " in threads";
+    EXPECT_EQ(failures, std::vector<std::string>{}) << way << " in threads";
     EXPECT_TRUE(isOneWhole(FileBytes(file))) << way;
     EXPECT_EQ(Names(), std::set<std::string>{"a.dat"}) << way;
 
@@ -267,8 +273,8 @@ TEST_F(FileIoTest, ReadSaysWhyItRefusesAFile) {
 
 TEST_F(FileIoTest, SavedFileKeepsThePermissionsAndOwnerOfTheFileItReplaces) {
 #if defined(_WIN32)
-  GTEST_SKIP()
-      << "permission bits and owners are POSIX's; on Windows ReplaceFile carries the old file's rights over";
+  GTEST_SKIP() << "permission bits and owners are POSIX's; Windows keeps rights in access lists, which a "
+                  "saved file takes from its folder";
 #else
   const mode_t oldMask = ::umask(022);
   struct Case {
