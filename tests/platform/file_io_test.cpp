@@ -177,11 +177,11 @@ TEST_F(FileIoTest, SavesOfOneFileAtTheSameTimeAllSucceed) {
     for (int i = 0; i < kSavers; ++i) {
       const pid_t child = ::fork();
       if (child == 0) {
-        int failures = 0;
+        int failedSaves = 0;
         for (int round = 0; round < kRounds; ++round) {
-          if (!save(file, contents[static_cast<std::size_t>(i)])) ++failures;
+          if (!save(file, contents[static_cast<std::size_t>(i)])) ++failedSaves;
         }
-        ::_exit(failures == 0 ? 0 : 1);
+        ::_exit(failedSaves == 0 ? 0 : 1);
       }
       children.push_back(child);
     }
