@@ -2448,10 +2448,6 @@ constexpr std::array<GbkCodePointRange, 61> kRefused = {{
     {0xFE10, 0xFE19},
 }};
 
-constexpr std::array<GbkCodePointRange, 1> kDropped = {{
-    {0xE0000, 0xE007F},
-}};
-
 // clang-format on
 
 }  // namespace
@@ -2465,7 +2461,5 @@ std::span<const GbkFourByteRange> GbkFourByteCodePoints() { return kFourByteRang
 std::span<const GbkEncoding> GbkEncodedOtherwise() { return kEncodedOtherwise; }
 
 std::span<const GbkCodePointRange> GbkRefusedCodePoints() { return kRefused; }
-
-std::span<const GbkCodePointRange> GbkDroppedCodePoints() { return kDropped; }
 
 }  // namespace hvt

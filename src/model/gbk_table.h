@@ -49,7 +49,5 @@ struct GbkCodePointRange {
 };
 // Code points that have a two-byte sequence and yet no GBK, in order.
 std::span<const GbkCodePointRange> GbkRefusedCodePoints();
-// Code points that become nothing at all in GBK (neither a character nor a replacement), in order.
-std::span<const GbkCodePointRange> GbkDroppedCodePoints();
 
 }  // namespace hvt

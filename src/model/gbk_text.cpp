@@ -100,20 +100,12 @@ const GbkCodes& GbkCodeOfEachCodePoint() {
   return *codes;
 }
 
-bool IsDropped(char32_t codePoint) {
-  const auto dropped = GbkDroppedCodePoints();
-  return std::any_of(dropped.begin(), dropped.end(), [codePoint](const GbkCodePointRange& range) {
-    return codePoint >= range.First && codePoint <= range.Last;
-  });
-}
-
 // Appends the character's GBK; false when GBK has none.
 bool AppendGbk(std::string& out, char32_t codePoint) {
   if (codePoint < 0x80) {
     out += static_cast<char>(codePoint);
     return true;
   }
-  if (IsDropped(codePoint)) return true;
   if (codePoint > 0xFFFF) return false;
   const std::uint16_t code = GbkCodeOfEachCodePoint()[codePoint];
   if (code == 0) return false;

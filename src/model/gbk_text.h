@@ -15,8 +15,7 @@ namespace hvt {
 std::string GbkToUtf8(std::span<const std::uint8_t> bytes);
 
 // The text in GBK, for files read by the factory's Chinese Windows tools. A character GBK lacks
-// becomes "?". Unicode's invisible tag characters (U+E0000-U+E007F) become nothing, as glibc's
-// converter made them.
+// becomes "?".
 std::string Utf8ToGbk(std::string_view text);
 
 // The text in GBK, only when every character has a GBK code: no value for a character GBK lacks

@@ -44,18 +44,35 @@ class IconvReference {
   }
 
   std::string Utf8ToGbk(std::string_view text) {
-    return Convert(encoder_, BytesOf(text), "?", true, nullptr);
+    return Convert(encoder_, BytesOf(TagsMarked(text)), "?", true, nullptr);
   }
 
   std::optional<std::string> Utf8ToGbkExactly(std::string_view text) {
     bool replaced = false;
-    std::string gbk = Convert(encoder_, BytesOf(text), "?", true, &replaced);
+    std::string gbk = Convert(encoder_, BytesOf(TagsMarked(text)), "?", true, &replaced);
     if (replaced) return std::nullopt;
     return gbk;
   }
 
  private:
   static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT
+
+  // glibc drops the tag characters (U+E0000-U+E007F, F3 A0 80 80 to F3 A0 81 BF) without a trace,
+  // a loss the program does not repeat: each is one "?", as any character GBK lacks. A byte that
+  // is no UTF-8 in its place makes glibc give exactly that.
+  static std::string TagsMarked(std::string_view text) {
+    std::string out(text);
+    for (std::size_t at = 0; (at = out.find("\xF3\xA0", at)) != std::string::npos;) {
+      const bool tag = at + 3 < out.size() && (out[at + 2] == '\x80' || out[at + 2] == '\x81') &&
+                       (static_cast<unsigned char>(out[at + 3]) & 0xC0) == 0x80;
+      if (tag) {
+        out.replace(at, 4, "\xFF");
+      } else {
+        ++at;
+      }
+    }
+    return out;
+  }
 
   static std::span<const std::uint8_t> BytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};  // NOLINT

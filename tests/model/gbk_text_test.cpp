@@ -77,10 +77,11 @@ TEST(GbkText, ConvertsTheCharactersOutsideThePlainTwoByteTable) {
   } encoded[] = {
       {"euro sign in one byte", "\xE2\x82\xAC", "\x80", true},
       {"private use character GBK lacks", "\xEE\x80\x80", "?", false},
+      // glibc's converter dropped these invisible characters without a trace.
       {"tag character",
        "A\xF3\xA0\x81\x81"
        "B",
-       "AB", true},
+       "A?B", false},
       {"surrogate", "\xED\xA0\x80", "?", false},
       {"overlong form with its continuation bytes",
        "\xC0\x80\x80"

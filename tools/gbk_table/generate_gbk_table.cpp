@@ -277,8 +277,6 @@ std::string Source(const Tables& tables) {
   out << "}};\n\n"
       << "constexpr std::array<GbkCodePointRange, " << tables.Refused.size() << "> kRefused = {{\n"
       << Ranges(tables.Refused) << "}};\n\n"
-      << "constexpr std::array<GbkCodePointRange, " << tables.Dropped.size() << "> kDropped = {{\n"
-      << Ranges(tables.Dropped) << "}};\n\n"
       << "// clang-format on\n\n"
       << "}  // namespace\n\n"
       << "std::span<const std::uint16_t, kGbkLeads * kGbkTrailsPerLead> GbkTwoByteCodePoints() { return "
@@ -289,7 +287,6 @@ std::string Source(const Tables& tables) {
       << "std::span<const GbkFourByteRange> GbkFourByteCodePoints() { return kFourByteRanges; }\n\n"
       << "std::span<const GbkEncoding> GbkEncodedOtherwise() { return kEncodedOtherwise; }\n\n"
       << "std::span<const GbkCodePointRange> GbkRefusedCodePoints() { return kRefused; }\n\n"
-      << "std::span<const GbkCodePointRange> GbkDroppedCodePoints() { return kDropped; }\n\n"
       << "}  // namespace hvt\n";
   return out.str();
 }
@@ -304,8 +301,8 @@ int main(int argc, char** argv) {
   std::ofstream(argv[1]) << Source(tables);
   std::fprintf(
       stderr,
-      "%zu two-byte beyond the BMP, %zu four-byte ranges, %zu encoded otherwise, %zu refused and %zu "
-      "dropped ranges\n",
+      "%zu two-byte beyond the BMP, %zu four-byte ranges, %zu encoded otherwise, %zu refused ranges; "
+      "%zu ranges glibc drops without a trace, which the program refuses like any character GBK lacks\n",
       tables.TwoByteBeyondBmp.size(), tables.FourByte.size(), tables.EncodedOtherwise.size(),
       tables.Refused.size(), tables.Dropped.size());
 }
