@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "model/result.h"
+#include "platform/path_text.h"
 #include "qt/app_folders.h"
 
 namespace hvt::cli {
@@ -124,14 +125,14 @@ int UsageError(std::ostream& err, std::string_view message) {
 std::optional<std::string> DataFolderProblem(const AppFolders& folders) {
   std::error_code error;
   if (!std::filesystem::is_directory(folders.Data, error)) {
-    return "the data folder " + folders.Data.string() + " does not exist (give one with --home DIR)";
+    return "the data folder " + PathText(folders.Data) + " does not exist (give one with --home DIR)";
   }
   const std::vector<std::filesystem::path> missing = MissingDataFiles(folders.Data);
   if (missing.empty()) return std::nullopt;
   std::string names;
   for (const std::filesystem::path& file : missing)
     names += (names.empty() ? "" : ", ") + file.generic_string();
-  return "the data folder " + folders.Data.string() + " lacks " + names +
+  return "the data folder " + PathText(folders.Data) + " lacks " + names +
          " (language files; give another with --home DIR)";
 }
 

@@ -3,6 +3,7 @@
 // A command of the command-line tool declares its name, help, options and arguments as data, so
 // that help texts and argument errors come out the same for every command.
 
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <span>
@@ -12,6 +13,7 @@
 
 #include "app/app_context.h"
 #include "cli/terminal.h"
+#include "platform/path_text.h"
 
 namespace hvt::cli {
 
@@ -45,6 +47,10 @@ struct ParsedCommand {
     const auto found = Options.find(option);
     return found == Options.end() ? std::string{} : found->second;
   }
+
+  // Files named on the command line; their texts are UTF-8 on every system.
+  std::filesystem::path PathArgument(std::size_t index) const { return PathFromText(Arguments.at(index)); }
+  std::filesystem::path PathValue(std::string_view option) const { return PathFromText(Value(option)); }
 };
 
 struct CommandIo {

@@ -34,7 +34,7 @@ bool ApplyBand(const ParsedCommand& command, Session& session, std::string_view 
 }
 
 int SaveTo(Workspace& workspace, const ParsedCommand& command) {
-  return workspace.SaveFile(command.Value("-o")) == FileCheck::Ok ? kExitOk : kExitFailure;
+  return workspace.SaveFile(command.PathValue("-o")) == FileCheck::Ok ? kExitOk : kExitFailure;
 }
 
 int RunNew(const ParsedCommand& command, CommandIo& io) {
@@ -48,7 +48,7 @@ int RunNew(const ParsedCommand& command, CommandIo& io) {
 int RunShow(const ParsedCommand& command, CommandIo& io) {
   Session session(io);
   Workspace workspace(session.Context(), session.Prompter());
-  if (workspace.OpenFile(command.Arguments[0]) != FileCheck::Ok) return kExitFailure;
+  if (workspace.OpenFile(command.PathArgument(0)) != FileCheck::Ok) return kExitFailure;
   if (command.Has("--json")) {
     // The file as it is, the slots beyond the channel count included: the snapshot of an open.
     io.Out << ConfigurationToJson(workspace.Snapshot());
@@ -61,7 +61,7 @@ int RunShow(const ParsedCommand& command, CommandIo& io) {
 int RunFromJson(const ParsedCommand& command, CommandIo& io) {
   Session session(io);
   Configuration configuration;
-  const ConfigurationTextResult read = ReadConfigurationTextFile(command.Arguments[0], configuration);
+  const ConfigurationTextResult read = ReadConfigurationTextFile(command.PathArgument(0), configuration);
   if (read.What == ConfigurationText::FileError)
     return session.Fail("from-json", session.FileErrorLine(read.Detail));
   if (!read) {
@@ -69,7 +69,7 @@ int RunFromJson(const ParsedCommand& command, CommandIo& io) {
         "from-json", std::string(session.Context().Texts().BuiltIn(BuiltInText::ConfigurationTextRefused)) +
                          "\n" + read.Detail);
   }
-  const auto written = WriteConfigurationFile(command.Value("-o"), configuration);
+  const auto written = WriteConfigurationFile(command.PathValue("-o"), configuration);
   if (written != FileCheck::Ok) return session.Fail("from-json", session.FileErrorLine(written.Detail));
   return kExitOk;
 }
@@ -77,12 +77,12 @@ int RunFromJson(const ParsedCommand& command, CommandIo& io) {
 int RunEncode(const ParsedCommand& command, CommandIo& io) {
   Session session(io);
   Workspace workspace(session.Context(), session.Prompter());
-  if (workspace.OpenFile(command.Arguments[0]) != FileCheck::Ok) return kExitFailure;
+  if (workspace.OpenFile(command.PathArgument(0)) != FileCheck::Ok) return kExitFailure;
   RadioImage image;
   if (const auto failure = EncodeAll(workspace.Current(), image)) {
     return session.Fail("encode", EncodeFailureLine(*failure), kExitEncoderFailure);
   }
-  if (const FileWriteResult written = WriteFileAtomically(command.Value("-o"), image.Bytes()); !written) {
+  if (const FileWriteResult written = WriteFileAtomically(command.PathValue("-o"), image.Bytes()); !written) {
     return session.Fail("encode", session.FileErrorLine(written.Detail()));
   }
   return kExitOk;
@@ -92,11 +92,11 @@ int RunDecode(const ParsedCommand& command, CommandIo& io) {
   Session session(io);
   int exitCode = kExitOk;
   RadioImage image;
-  if (const auto problem = ReadImageFile(session, command.Arguments[0], image)) {
+  if (const auto problem = ReadImageFile(session, command.PathArgument(0), image)) {
     return session.Fail("decode", *problem);
   }
   Workspace workspace(session.Context(), session.Prompter());
-  if (command.Has("--base") && workspace.OpenFile(command.Value("--base")) != FileCheck::Ok)
+  if (command.Has("--base") && workspace.OpenFile(command.PathValue("--base")) != FileCheck::Ok)
     return kExitFailure;
   if (!ApplyBand(command, session, "decode", exitCode)) return exitCode;
   workspace.AcceptImage(image, session.Context().Band());
@@ -107,7 +107,7 @@ int RunTemplate(const ParsedCommand& command, CommandIo& io) {
   Session session(io);
   const auto band = ParseBandOption(command.Value("--band"));
   if (!band) return session.Fail("template", "--band takes 0 or 1", kExitUsage);
-  const auto written = WriteConfigurationFile(command.Value("-o"), FactoryTemplate(*band));
+  const auto written = WriteConfigurationFile(command.PathValue("-o"), FactoryTemplate(*band));
   if (written != FileCheck::Ok) return session.Fail("template", session.FileErrorLine(written.Detail));
   return kExitOk;
 }
@@ -148,26 +148,26 @@ int RunExportEpm(const ParsedCommand& command, CommandIo& io) {
   if (!groups)
     return session.Fail("export-epm", "--groups takes numbers 0-11 separated by commas", kExitUsage);
   Workspace workspace(session.Context(), session.Prompter());
-  if (workspace.OpenFile(command.Arguments[0]) != FileCheck::Ok) return kExitFailure;
+  if (workspace.OpenFile(command.PathArgument(0)) != FileCheck::Ok) return kExitFailure;
   const CommandNameScope named(session.Prompter(), "export-epm");
-  return ExitCodeOf(workspace.ExportProductionFile(*groups, command.Value("-o")));
+  return ExitCodeOf(workspace.ExportProductionFile(*groups, command.PathValue("-o")));
 }
 
 int RunCommuBookExport(const ParsedCommand& command, CommandIo& io) {
   Session session(io);
   Workspace workspace(session.Context(), session.Prompter());
-  if (workspace.OpenFile(command.Arguments[0]) != FileCheck::Ok) return kExitFailure;
+  if (workspace.OpenFile(command.PathArgument(0)) != FileCheck::Ok) return kExitFailure;
   const CommandNameScope named(session.Prompter(), "cb-export");
-  return ExitCodeOf(workspace.ExportBook(command.Value("-o")));
+  return ExitCodeOf(workspace.ExportBook(command.PathValue("-o")));
 }
 
 int RunCommuBookImport(const ParsedCommand& command, CommandIo& io) {
   Session session(io);
   Workspace workspace(session.Context(), session.Prompter());
-  if (workspace.OpenFile(command.Arguments[1]) != FileCheck::Ok) return kExitFailure;
+  if (workspace.OpenFile(command.PathArgument(1)) != FileCheck::Ok) return kExitFailure;
   {
     const CommandNameScope named(session.Prompter(), "cb-import");
-    if (const FileCommandResult imported = workspace.ImportBook(command.Arguments[0]);
+    if (const FileCommandResult imported = workspace.ImportBook(command.PathArgument(0));
         imported != FileCommandResult::Done)
       return ExitCodeOf(imported);
   }
@@ -177,23 +177,23 @@ int RunCommuBookImport(const ParsedCommand& command, CommandIo& io) {
 int RunChannelsExport(const ParsedCommand& command, CommandIo& io) {
   Session session(io);
   Workspace workspace(session.Context(), session.Prompter());
-  if (workspace.OpenFile(command.Arguments[0]) != FileCheck::Ok) return kExitFailure;
+  if (workspace.OpenFile(command.PathArgument(0)) != FileCheck::Ok) return kExitFailure;
   const CommandNameScope named(session.Prompter(), "csv-export");
   return ExitCodeOf(
-      ExportChannels(workspace.Current(), command.Value("-o"), session.Context(), session.Prompter()));
+      ExportChannels(workspace.Current(), command.PathValue("-o"), session.Context(), session.Prompter()));
 }
 
 int RunChannelsImport(const ParsedCommand& command, CommandIo& io) {
   Session session(io);
   Workspace workspace(session.Context(), session.Prompter());
-  if (workspace.OpenFile(command.Arguments[1]) != FileCheck::Ok) return kExitFailure;
+  if (workspace.OpenFile(command.PathArgument(1)) != FileCheck::Ok) return kExitFailure;
   {
     const CommandNameScope named(session.Prompter(), "csv-import");
     const BadRows badRows = command.Has("--skip-bad-rows") ? BadRows::Take : BadRows::Refuse;
     FileCommandResult imported = FileCommandResult::Done;
     static_cast<void>(workspace.Change("csv-import", {.Cause = ChangeCause::ImportChannels},
                                        [&](Configuration& configuration) {
-                                         imported = ImportChannels(configuration, command.Arguments[0],
+                                         imported = ImportChannels(configuration, command.PathArgument(0),
                                                                    {.Replace = command.Has("--replace"),
                                                                     .Renumber = command.Has("--renumber"),
                                                                     .WhenBad = badRows},

@@ -7,6 +7,7 @@
 #include "compare/comparison_listing.h"
 #include "files/configuration_file.h"
 #include "files/json_writer.h"
+#include "platform/path_text.h"
 
 namespace hvt::cli {
 
@@ -17,12 +18,12 @@ constexpr int kExitSame = 0;
 constexpr int kExitDifferent = 1;
 constexpr int kExitTrouble = 2;
 
-std::optional<Configuration> ReadSide(Session& session, const std::string& path) {
+std::optional<Configuration> ReadSide(Session& session, const std::filesystem::path& path) {
   Configuration records;
   const FileCheckResult read = ReadConfigurationFile(path, records);
   if (read) return records;
   const std::string message = FileCheckMessage(read, session.Context().Texts().LanguageId());
-  session.Fail("diff", read.Detail.empty() ? path + ": " + message : message, kExitTrouble);
+  session.Fail("diff", read.Detail.empty() ? PathText(path) + ": " + message : message, kExitTrouble);
   return std::nullopt;
 }
 
@@ -79,7 +80,7 @@ int RunDiff(const ParsedCommand& command, CommandIo& io) {
     RadioRun run(command, io, "diff");
     int exitCode = kExitOk;
     if (!run.CheckPort(exitCode) || !run.ApplyRetries(command, exitCode)) return exitCode;
-    const std::optional<Configuration> file = ReadSide(run.CommandSession(), command.Arguments[0]);
+    const std::optional<Configuration> file = ReadSide(run.CommandSession(), command.PathArgument(0));
     if (!file) return kExitTrouble;
     if (!run.Finish(run.Radio().StartComparisonRead(*file)) || !run.Radio().RadioHeld()) return kExitTrouble;
     const auto differences =
@@ -88,9 +89,9 @@ int RunDiff(const ParsedCommand& command, CommandIo& io) {
   }
   Session session(io);
   if (command.Arguments.size() != 2) return session.Fail("diff", "give B.dat, or --radio", kExitUsage);
-  const std::optional<Configuration> a = ReadSide(session, command.Arguments[0]);
+  const std::optional<Configuration> a = ReadSide(session, command.PathArgument(0));
   if (!a) return kExitTrouble;
-  const std::optional<Configuration> b = ReadSide(session, command.Arguments[1]);
+  const std::optional<Configuration> b = ReadSide(session, command.PathArgument(1));
   if (!b) return kExitTrouble;
   const auto differences = CompareConfigurations({*a}, {*b}, session.Context().Texts());
   return Report(differences, {command.Arguments[0], command.Arguments[1]}, command, session, io.Out);

@@ -212,7 +212,7 @@ int RunFleetWrite(const ParsedCommand& command, CommandIo& io) {
   if (!ReadOptions(command, kName, session, options, exitCode)) return exitCode;
   const std::vector<std::string> ports = command.Values("--port");
   Workspace workspace(session.Context(), session.Prompter());
-  if (workspace.OpenFile(command.Arguments[0]) != FileCheck::Ok) return kExitFailure;
+  if (workspace.OpenFile(command.PathArgument(0)) != FileCheck::Ok) return kExitFailure;
   // A configuration the encoders refuse never reaches a radio, and exits as 'encode' does.
   if (const auto failure = TrialEncode(workspace.Current()))
     return session.Fail(kName, EncodeFailureLine(*failure), kExitEncoderFailure);
@@ -245,7 +245,7 @@ int RunFleetRead(const ParsedCommand& command, CommandIo& io) {
   int exitCode = kExitOk;
   if (!ReadOptions(command, kReadName, session, options, exitCode)) return exitCode;
   const std::vector<std::string> ports = command.Values("--port");
-  const std::filesystem::path folder = command.Value("-o");
+  const std::filesystem::path folder = command.PathValue("-o");
   // Reads are worth nothing when they cannot be kept: the folder is checked first.
   if (const auto problem = OutputFolderProblem(folder))
     return session.Fail(kReadName, *problem + "; nothing was read");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/file_io.h"
+#include "platform/path_text.h"
 
 namespace hvt::cli {
 
@@ -11,7 +12,7 @@ namespace {
 std::optional<std::string> NotWritable(const std::filesystem::path& folder) {
   const std::optional<std::string> refusal = FileCreationRefusal(folder);
   if (!refusal) return std::nullopt;
-  return "the folder " + folder.string() + " is not writable (" + *refusal + ")";
+  return "the folder " + PathText(folder) + " is not writable (" + *refusal + ")";
 }
 
 }  // namespace
@@ -22,10 +23,10 @@ std::optional<std::string> OutputTargetProblem(const std::filesystem::path& targ
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   if (!std::filesystem::is_directory(folder, error))
-    return "the folder " + folder.string() + " does not exist";
+    return "the folder " + PathText(folder) + " does not exist";
   const auto status = std::filesystem::status(target, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    return target.string() + " is not a regular file";
+    return PathText(target) + " is not a regular file";
   }
   return NotWritable(folder);
 }
@@ -35,11 +36,11 @@ std::optional<std::string> OutputFolderProblem(const std::filesystem::path& fold
   std::error_code error;
   // A missing folder is made later, in the nearest folder that exists.
   std::filesystem::path existing = std::filesystem::absolute(folder, error);
-  if (error) return "the folder " + folder.string() + " cannot be found (" + error.message() + ")";
+  if (error) return "the folder " + PathText(folder) + " cannot be found (" + error.message() + ")";
   while (!std::filesystem::exists(existing, error) && existing.has_relative_path())
     existing = existing.parent_path();
   if (!std::filesystem::is_directory(existing, error)) {
-    return (existing == std::filesystem::absolute(folder, error) ? folder : existing).string() +
+    return PathText(existing == std::filesystem::absolute(folder, error) ? folder : existing) +
            " is not a folder";
   }
   return NotWritable(existing);

@@ -13,6 +13,7 @@
 #include "cli/session.h"
 #include "model/codec_chain.h"
 #include "platform/file_io.h"
+#include "platform/path_text.h"
 #include "platform/stop_signals.h"
 #include "qt/serial_ports.h"
 
@@ -28,21 +29,21 @@ const OptionSpec kOutput{"-o", "FILE.dat", "the file to write after a successful
 
 // The configuration (and the test-mode area) of a successful read go to a recovery file in the
 // settings folder when the chosen files cannot be written; the paths are printed.
-int KeepInRecovery(RadioRun& run, const std::optional<std::string>& testDataPath) {
+int KeepInRecovery(RadioRun& run, const std::optional<std::filesystem::path>& testDataPath) {
   const std::filesystem::path folder = run.CommandSession().Context().Folders().Settings / "recovered";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const std::filesystem::path configuration = RecoveryPath(folder, std::time(nullptr), ".dat");
   if (run.Work().SaveFile(configuration) != FileCheck::Ok) {
     return run.Fail("the configuration read from the radio could not be saved, not even in " +
-                    folder.string());
+                    PathText(folder));
   }
-  std::string kept = "the configuration read from the radio is kept in " + configuration.string();
+  std::string kept = "the configuration read from the radio is kept in " + PathText(configuration);
   if (testDataPath) {
     std::filesystem::path area = configuration;
-    area.replace_filename(configuration.stem().string() + "-test.bin");
+    area.replace_filename(PathFromText(PathText(configuration.stem()) + "-test.bin"));
     if (WriteFileAtomically(area, std::span<const std::uint8_t>(run.Radio().TestData()))) {
-      kept += ", its test-mode area in " + area.string();
+      kept += ", its test-mode area in " + PathText(area);
     }
   }
   return run.Fail(kept);
@@ -62,11 +63,11 @@ int RunRead(const ParsedCommand& command, CommandIo& io) {
   RadioRun run(command, io, "read");
   int exitCode = kExitOk;
   if (!run.CheckPort(exitCode) || !run.ApplyRetries(command, exitCode)) return exitCode;
-  const std::filesystem::path output = command.Value("-o");
-  const std::optional<std::string> testDataPath =
-      command.Has("--test-data") ? std::optional(command.Value("--test-data")) : std::nullopt;
+  const std::filesystem::path output = command.PathValue("-o");
+  const std::optional<std::filesystem::path> testDataPath =
+      command.Has("--test-data") ? std::optional(command.PathValue("--test-data")) : std::nullopt;
   // A read is worth nothing when its result cannot be kept: both targets are checked first.
-  for (const std::optional<std::string>& target : {std::optional(output.string()), testDataPath}) {
+  for (const std::optional<std::filesystem::path>& target : {std::optional(output), testDataPath}) {
     if (!target) continue;
     if (const auto problem = OutputTargetProblem(*target)) return run.Fail(*problem + "; nothing was read");
   }
@@ -81,7 +82,7 @@ int RunRead(const ParsedCommand& command, CommandIo& io) {
     if (std::filesystem::exists(*testDataPath, error)) {
       FileReadResult old = ReadWholeFile(*testDataPath, 1024 * 1024);
       if (!old) {
-        run.Fail("the test-mode area could not be written to " + *testDataPath +
+        run.Fail("the test-mode area could not be written to " + PathText(*testDataPath) +
                  " (its old content is unreadable: " + old.Detail() + ")");
         return KeepInRecovery(run, testDataPath);
       }
@@ -96,7 +97,7 @@ int RunRead(const ParsedCommand& command, CommandIo& io) {
   }
   if (run.Work().SaveFile(output) != FileCheck::Ok) {
     if (testDataPath) Restore(*testDataPath, previousArea);
-    run.Fail("the configuration could not be written to " + output.string());
+    run.Fail("the configuration could not be written to " + PathText(output));
     return KeepInRecovery(run, testDataPath);
   }
   run.TellBackup();
@@ -107,12 +108,12 @@ int RunWrite(const ParsedCommand& command, CommandIo& io) {
   RadioRun run(command, io, "write");
   int exitCode = kExitOk;
   if (!run.CheckPort(exitCode) || !run.ApplyRetries(command, exitCode)) return exitCode;
-  if (run.Work().OpenFile(command.Arguments[0]) != FileCheck::Ok) return kExitFailure;
+  if (run.Work().OpenFile(command.PathArgument(0)) != FileCheck::Ok) return kExitFailure;
   // A configuration the encoders refuse never reaches the radio, and exits as 'encode' does.
   if (const auto failure = TrialEncode(run.Work().Current()))
     return run.Fail(EncodeFailureLine(*failure), kExitEncoderFailure);
   if (command.Has("--test-data")) {
-    const auto area = ReadWholeFile(command.Value("--test-data"), kTestDataAreaSize);
+    const auto area = ReadWholeFile(command.PathValue("--test-data"), kTestDataAreaSize);
     if (!area) return run.Fail(area.Detail());
     if (area->size() != kTestDataAreaSize) {
       return run.Fail(command.Value("--test-data") + ": " + std::to_string(area->size()) +

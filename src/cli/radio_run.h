@@ -16,6 +16,7 @@
 #include "cli/link_driver.h"
 #include "cli/session.h"
 #include "compare/write_summary.h"
+#include "platform/path_text.h"
 #include "platform/stop_signals.h"
 
 namespace hvt::cli {
@@ -117,7 +118,7 @@ class RadioRun {
   void TellBackup() {
     const std::optional<BackupResult>& backup = radio_.LastBackup();
     if (backup && *backup)
-      session_.Prompter().Tell("backup of what the radio held: " + backup->Value.string());
+      session_.Prompter().Tell("backup of what the radio held: " + PathText(backup->Value));
   }
 
   // The exit code of an operation that did not succeed.

@@ -4,6 +4,7 @@
 
 #include "i18n/file_error_text.h"
 #include "platform/file_io.h"
+#include "platform/path_text.h"
 #include "qt/app_folders.h"
 
 namespace hvt::cli {
@@ -29,7 +30,8 @@ std::optional<BandVariant> ParseBandOption(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadImageFile(Session& session, const std::string& path, RadioImage& image) {
+std::optional<std::string> ReadImageFile(Session& session, const std::filesystem::path& path,
+                                         RadioImage& image) {
   const FileReadResult bytes = ReadWholeFile(path, RadioImage::kSize);
   const bool tooLarge = !bytes && bytes.Failure()->SizeFound;
   if (!bytes && !tooLarge) {
@@ -37,7 +39,7 @@ std::optional<std::string> ReadImageFile(Session& session, const std::string& pa
   }
   const std::uintmax_t size = tooLarge ? *bytes.Failure()->SizeFound : bytes->size();
   if (size != RadioImage::kSize) {
-    return path + ": " + std::to_string(size) + " bytes, not an image of " +
+    return PathText(path) + ": " + std::to_string(size) + " bytes, not an image of " +
            std::to_string(RadioImage::kSize) + " bytes";
   }
   std::copy(bytes->begin(), bytes->end(), image.Bytes().begin());

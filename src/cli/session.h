@@ -39,6 +39,7 @@ class Session {
 std::optional<BandVariant> ParseBandOption(std::string_view text);
 
 // Reads a radio image file into `image`; the message to show when it cannot.
-std::optional<std::string> ReadImageFile(Session& session, const std::string& path, RadioImage& image);
+std::optional<std::string> ReadImageFile(Session& session, const std::filesystem::path& path,
+                                         RadioImage& image);
 
 }  // namespace hvt::cli

@@ -34,14 +34,13 @@ std::optional<RadioImage> StartImage(const ParsedCommand& command, Session& sess
                                      std::optional<BandVariant>& band, int& exitCode) {
   RadioImage image;
   if (command.Has("--image")) {
-    const std::string path = command.Value("--image");
-    if (const auto problem = ReadImageFile(session, path, image)) {
+    if (const auto problem = ReadImageFile(session, command.PathValue("--image"), image)) {
       exitCode = session.Fail("sim", *problem);
       return std::nullopt;
     }
   } else if (command.Has("--config")) {
     Workspace workspace(session.Context(), session.Prompter());
-    if (workspace.OpenFile(command.Value("--config")) != FileCheck::Ok) {
+    if (workspace.OpenFile(command.PathValue("--config")) != FileCheck::Ok) {
       exitCode = kExitFailure;  // the workspace has said why
       return std::nullopt;
     }
